@@ -10,7 +10,8 @@
 #include "load.h"
 #include "schema.h"
 
-namespace vek::inline fixture {
+namespace vek {
+inline namespace fixture {
 namespace {
 
 // Copying the schema is several times quicker than creating it.
@@ -22,11 +23,11 @@ struct EmptyDatabase {
 }  // namespace
 
 std::vector<std::string> Outcome::errors() const {
-    std::vector<std::string> result = messages;
-    if (!result.empty() && result.back() == "EXITING DUE TO ERRORS, DATABASE TABLES ARE NOT CHANGED\n") {
-        result.pop_back();
+    std::vector<std::string> kept = messages;
+    if (!kept.empty() && kept.back() == "EXITING DUE TO ERRORS, DATABASE TABLES ARE NOT CHANGED\n") {
+        kept.pop_back();
     }
-    return result;
+    return kept;
 }
 
 std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
@@ -98,4 +99,5 @@ std::string read_file(const std::string& path) {
     return content.str();
 }
 
-}  // namespace vek::inline fixture
+}  // namespace fixture
+}  // namespace vek

@@ -18,7 +18,8 @@
 #include <string_view>
 #include <vector>
 
-namespace vek::inline fixture {
+namespace vek {
+inline namespace fixture {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -84,4 +85,5 @@ private:
 
 std::string read_file(const std::string& path);
 
-}  // namespace vek::inline fixture
+}  // namespace fixture
+}  // namespace vek
