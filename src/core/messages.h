@@ -1,8 +1,7 @@
 // How the loader speaks up. `warn` only emits a message. `report` also marks the run as failed, so that nothing
-// is written. `fail` does the same and abandons the block being read.
+// is written. `fail` does the same and abandons the block being read; `end_run` gives up the whole description.
 #pragma once
 
-#include <concepts>
 #include <string>
 #include <string_view>
 
@@ -28,6 +27,9 @@ struct BlockAbandoned {
     Skip skip;
 };
 
+// Caught by the driver: the rest of the description is not read, and nothing is written.
+struct RunEnded {};
+
 // Gives up the block after an error that has been reported already.
 [[noreturn]] void abandon_block(BlockAbandoned::Skip skip = BlockAbandoned::Skip::from_last_token);
 
@@ -48,6 +50,14 @@ template <class... Args>
 [[noreturn]] void fail(Format<Args...> format, const Args&... arguments) {
     fail_text(formatted(format, arguments...));
 }
+
+template <class... Args>
+[[noreturn]] void end_run(Format<Args...> format, const Args&... arguments) {
+    report(format, arguments...);
+    throw RunEnded{};
+}
+
+[[noreturn]] void fail_about(Wording wording, std::string_view subject, int line = Line);
 
 // What a check found: no objection, or the message for its caller to raise. Checks that find out more derive
 // their result from this.

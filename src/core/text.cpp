@@ -18,13 +18,12 @@ std::string converttolow(std::string_view text) {
 }
 
 std::optional<int> leading_number(std::string_view text) {
-    while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
+    take_while(text, is_space);
     const int sign = text.starts_with('-') ? -1 : 1;
     if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
 
     std::int64_t value = 0;
-    for (const char c : text) {
-        if (!is_digit(c)) break;
+    for (const char c : take_while(text, is_digit)) {
         value = value * 10 + std::int64_t{sign} * (c - '0');
         if (!std::in_range<int>(value)) return std::nullopt;
     }

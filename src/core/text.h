@@ -32,6 +32,13 @@ std::optional<int> leading_number(std::string_view text);
 // Four decimal numbers of 0 to 255 joined by dots. Leading zeros are allowed.
 bool is_dotted_quad(std::string_view text);
 
+// Removes from the front of `text`, and returns, the characters that are `wanted`.
+constexpr std::string_view take_while(std::string_view& text, auto&& wanted) {
+    const std::string_view taken{text.begin(), std::ranges::find_if_not(text, wanted)};
+    text.remove_prefix(taken.size());
+    return taken;
+}
+
 // The pieces between separators, without the empty ones.
 std::vector<std::string_view> split_words(std::string_view text, char separator = '.');
 

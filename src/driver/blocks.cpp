@@ -1,0 +1,147 @@
+#include "driver/blocks.h"
+
+#include <optional>
+
+#include "core/messages.h"
+#include "model/network.h"
+#include "topology/lists.h"
+#include "topology/network.h"
+
+namespace vek {
+namespace {
+
+// clang-format off
+constexpr KeywordTable majortokens{"", {
+    {"NETWORKNAME", TokenId::networkname},
+    {"SECTION", TokenId::attribute},
+    {"NETWORK", TokenId::network},
+    {"LISTDEFS", TokenId::listdefs},
+    {"DOMAIN", TokenId::domain},
+    {"NODES", TokenId::nodes},
+    {"ADDRESSPOOL", TokenId::addresspool},
+    {"LOGICALINTERFACE", TokenId::logicalinterface},
+    {"CONNECTIONS", TokenId::connections},
+    {"CONNECTIONTYPE", TokenId::connectiontype},
+    {"LOGICAL-PATH", TokenId::logical_path},
+    {"ROUTING-STATIC", TokenId::routing_static},
+    {"ROUTING-OSPF", TokenId::routing_ospf},
+    {"ROUTING-EIGRP", TokenId::routing_eigrp},
+    {"ROUTING-IGRP", TokenId::routing_igrp},
+    {"ROUTING-RIP", TokenId::routing_rip},
+    {"ROUTING-BGP", TokenId::routing_bgp},
+    {"ROUTEMAP", TokenId::routemap},
+    {"PREFIXLIST", TokenId::prefixlist},
+    {"ASNLIST", TokenId::asnlist},
+    {"COMMUNITYLIST", TokenId::communitylist},
+    {"ACCESSLIST", TokenId::accesslist},
+    {"CUSTOM-QUEUE", TokenId::custom_queue},
+    {"NETWORKVARS", TokenId::networkvars},
+    {"SERVICE-TYPE", TokenId::service_type},
+    {"POOL-CLASS", TokenId::pool_class},
+    {"POOL-TYPE", TokenId::pool_type},
+    {"CUSTOMER-TYPE", TokenId::customer_type},
+    {"MAP-CLASS", TokenId::map_class},
+    {"SYSTEMLIST", TokenId::systemlist},
+    {"QOSMATCHRULES", TokenId::qosmatchrules},
+    {"QOSMARKRULES", TokenId::qosmarkrules},
+    {"QOSPOLICERULES", TokenId::qospolicerules},
+    {"QOSSHAPERULES", TokenId::qosshaperules},
+    {"QOSDROPRULES", TokenId::qosdroprules},
+    {"QOSPOLICY", TokenId::qospolicy},
+    {"QOS-SERVICE-ENROLLVAR", TokenId::qos_service_enrollvar},
+    {"ROUTING-PIM", TokenId::routing_pim},
+    {"ROUTING-MSDP", TokenId::routing_msdp},
+    {"ROUTING-IGMP", TokenId::routing_igmp},
+    {"ROUTING-DVMRP", TokenId::routing_dvmrp},
+}};
+// clang-format on
+
+[[noreturn]] void refuse_block(const Input& file) {
+    fail("Error: Invalid block type : %s @ %d\n", file.last_token().text, Line);
+}
+
+void parse_topology_block(Input& file, TokenId keyword) {
+    switch (keyword) {
+    case TokenId::network: return parse_network(file);
+    case TokenId::networkvars: return parse_networkvars(file);
+    case TokenId::listdefs: return parse_listdefs(file);
+    case TokenId::systemlist: return parse_systemlist(file);
+    default: refuse_block(file);
+    }
+}
+
+void parse_customer_block(Input& file, TokenId keyword) {
+    switch (keyword) {
+    default: refuse_block(file);
+    }
+}
+
+void parse_routing_block(Input& file, TokenId keyword) {
+    switch (keyword) {
+    default: refuse_block(file);
+    }
+}
+
+void parse_firewall_block(Input& file, TokenId keyword) {
+    switch (keyword) {
+    default: refuse_block(file);
+    }
+}
+
+void parse_qos_block(Input& file, TokenId keyword) {
+    switch (keyword) {
+    default: refuse_block(file);
+    }
+}
+
+void parse_block(Input& file, Section section, TokenId keyword) {
+    switch (section) {
+    case Section::topology: return parse_topology_block(file, keyword);
+    case Section::customer: return parse_customer_block(file, keyword);
+    case Section::routing: return parse_routing_block(file, keyword);
+    case Section::firewall: return parse_firewall_block(file, keyword);
+    case Section::qos: return parse_qos_block(file, keyword);
+    }
+}
+
+// The last resort for a text that no rule of its block limits. After another error it would only be noise.
+void check_column_widths(const Input& file) {
+    if (g_error) return;
+    if (const auto text = find_overlong_text()) reports(too_long_for_column).raise(*text, file.line_of(*text));
+}
+
+void check_network_name(const Header& header) {
+    if (prnetwork.front().networkname == header.networkname) return;
+    end_run("ERROR:Network name does not match with the section header\n");
+}
+
+// Skips to the next END, in any case and even between quotes. True when a header came first.
+bool skip_block(Input& file, BlockAbandoned::Skip skip) {
+    const Token* token =
+        skip == BlockAbandoned::Skip::from_last_token ? &file.last_token() : &file.get_token(mainsectiontokens);
+    for (; !equal_ignoring_case(token->text, "END"); token = &file.get_token(mainsectiontokens)) {
+        if (token->id == TokenId::networkname) return true;
+        if (token->id == TokenId::end_of_file) end_run("Exiting due to errors \n");
+    }
+    return false;
+}
+
+}  // namespace
+
+SectionEnd parse_blocks(Input& file, const Header& header) {
+    for (;;) {
+        file.forget_texts();
+        const TokenId keyword = file.get_token(majortokens).id;
+        if (keyword == TokenId::end_of_file) return SectionEnd::end_of_file;
+        if (keyword == TokenId::networkname) return SectionEnd::next_header;
+        try {
+            parse_block(file, header.section, keyword);
+            check_column_widths(file);
+            if (keyword == TokenId::network) check_network_name(header);
+        } catch (const BlockAbandoned& abandoned) {
+            if (skip_block(file, abandoned.skip)) return SectionEnd::next_header;
+        }
+    }
+}
+
+}  // namespace vek

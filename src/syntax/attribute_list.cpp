@@ -1,0 +1,73 @@
+#include "syntax/attribute_list.h"
+
+#include <utility>
+
+#include "core/text.h"
+
+namespace vek {
+
+const std::string& Attribute::expect(TokenId id, Complaint otherwise) const {
+    if (value.id != id) otherwise.raise(value.text, line);
+    return value.text;
+}
+
+const std::string& Attribute::one_of(Vocabulary words, Complaint otherwise) const {
+    if (!validate_var(words, value.text)) otherwise.raise(value.text, line);
+    return value.text;
+}
+
+Attribute Attribute::in_capitals() const { return {name, {value.id, converttocap(value.text)}, line}; }
+
+Attribute Attribute::in_small_letters() const { return {name, {value.id, converttolow(value.text)}, line}; }
+
+int Attribute::number(Complaint out_of_range) const { return to_number(value.text, out_of_range, line); }
+
+int Attribute::expect_number(Complaint otherwise) const {
+    const std::optional<int> number = leading_number(value.text);
+    if (value.id != TokenId::number || !number) otherwise.raise(value.text, line);
+    return number.value_or(0);
+}
+
+AttributeList::AttributeList(Input& file, const KeywordTable& keywords, const ListSyntax& syntax)
+    : Reader{file, keywords}, syntax_{syntax} {
+    if (syntax_.no_equals) expect(TokenId::equals, syntax_.no_equals);
+    expect(TokenId::open, syntax_.no_open);
+}
+
+std::optional<Attribute> AttributeList::next_attribute() {
+    std::optional<Token> keyword = next_keyword();
+    if (!keyword) return std::nullopt;
+    return read_value(std::move(keyword->text));
+}
+
+std::optional<Token> AttributeList::next_keyword() {
+    if (!std::exchange(at_start_, false) && !read_separator()) return std::nullopt;
+
+    Token keyword = next_in_capitals();
+    if (keyword.id == TokenId::close && syntax_.closing == Closing::anywhere) return std::nullopt;
+    if (!set_foundflag(keyword.text) && keyword.text != "CONTEXT") syntax_.repeated.raise(keyword.text);
+    if (keyword.id != TokenId::attribute && keyword.id != TokenId::list_attribute) {
+        fail_about(syntax_.not_attribute, keyword.text);
+    }
+    return keyword;
+}
+
+Attribute AttributeList::read_value(std::string name) {
+    expect(TokenId::equals, syntax_.no_assignment);
+    return {std::move(name), next(), Line};
+}
+
+const std::string& AttributeList::limited(const Attribute& given, Complaint too_long) const {
+    check_length(given.name, given.value.text, too_long, given.line);
+    return given.value.text;
+}
+
+// Says whether the list goes on.
+bool AttributeList::read_separator() {
+    const Token separator = next();
+    if (separator.text == ",") return true;
+    if (separator.id != TokenId::close) fail_about(syntax_.no_separator, separator.text);
+    return false;
+}
+
+}  // namespace vek

@@ -1,0 +1,79 @@
+// The attribute list that most items consist of:
+//
+//     = ( KEY = value , KEY = value , … )
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/reader.h"
+#include "core/value_table.h"
+
+namespace vek {
+
+struct Attribute {
+    std::string name;  // in capitals
+    Token value;
+    int line = 0;  // just after the value was read
+
+    // Both complain of the value at its line, and give its text all the same if the complaint lets the block go on.
+    const std::string& expect(TokenId id, Complaint otherwise) const;
+    const std::string& one_of(Vocabulary words, Complaint otherwise) const;
+
+    // The same attribute with its value in capitals or in small letters.
+    Attribute in_capitals() const;
+    Attribute in_small_letters() const;
+
+    // The number that the value begins with. One outside 32 bits is complained of, and counts as 0.
+    int number(Complaint out_of_range = reports(number_out_of_range)) const;
+
+    // The value of an attribute that takes a number token within 32 bits.
+    int expect_number(Complaint otherwise) const;
+};
+
+// Where ")" may stand.
+enum class Closing {
+    anywhere,     // also after "(" or ","
+    after_value,  // so the list has an attribute and no final comma
+};
+
+// How one item words the faults of its list.
+struct ListSyntax {
+    Wording no_equals;  // left empty by an item that reads the leading "=" itself
+    Wording no_open;
+    Complaint repeated;  // left empty where attributes may be repeated; CONTEXT always may
+    Wording not_attribute;
+    Wording no_assignment;  // no "=" after an attribute
+    Wording no_separator;
+    Closing closing = Closing::anywhere;
+};
+
+// Hands out the attributes one by one, so that each is checked before the next is read:
+//
+//     AttributeList list{file, keywords, syntax};
+//     while (const auto given = list.next_attribute()) …
+//     list.check_mandatory(…);
+class AttributeList : public Reader {
+public:
+    // Reads up to and including "(".
+    AttributeList(Input& file, const KeywordTable& keywords, const ListSyntax& syntax);
+
+    // Nothing once ")" has been read.
+    std::optional<Attribute> next_attribute();
+
+    // The two halves of `next_attribute`, for a list in which some attribute is not followed by "=" and one token.
+    std::optional<Token> next_keyword();
+    Attribute read_value(std::string name);
+
+    // The value's text, after a complaint if it is longer than its keyword allows.
+    const std::string& limited(const Attribute& given, Complaint too_long) const;
+
+private:
+    bool read_separator();
+
+    ListSyntax syntax_;
+    bool at_start_ = true;
+};
+
+}  // namespace vek
