@@ -6,12 +6,12 @@
 
 namespace vek {
 
-const std::string& Attribute::expect(TokenId id, Complaint otherwise) const {
+std::string Attribute::expect(TokenId id, Complaint otherwise) const {
     if (value.id != id) otherwise.raise(value.text, line);
     return value.text;
 }
 
-const std::string& Attribute::one_of(Vocabulary words, Complaint otherwise) const {
+std::string Attribute::one_of(Vocabulary words, Complaint otherwise) const {
     if (!validate_var(words, value.text)) otherwise.raise(value.text, line);
     return value.text;
 }
@@ -57,7 +57,7 @@ Attribute AttributeList::read_value(std::string name) {
     return {std::move(name), next(), Line};
 }
 
-const std::string& AttributeList::limited(const Attribute& given, Complaint too_long) const {
+std::string AttributeList::limited(const Attribute& given, Complaint too_long) const {
     check_length(given.name, given.value.text, too_long, given.line);
     return given.value.text;
 }

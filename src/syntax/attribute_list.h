@@ -18,8 +18,8 @@ struct Attribute {
     int line = 0;  // just after the value was read
 
     // Both complain of the value at its line, and give its text all the same if the complaint lets the block go on.
-    const std::string& expect(TokenId id, Complaint otherwise) const;
-    const std::string& one_of(Vocabulary words, Complaint otherwise) const;
+    std::string expect(TokenId id, Complaint otherwise) const;
+    std::string one_of(Vocabulary words, Complaint otherwise) const;
 
     // The same attribute with its value in capitals or in small letters.
     Attribute in_capitals() const;
@@ -67,7 +67,7 @@ public:
     Attribute read_value(std::string name);
 
     // The value's text, after a complaint if it is longer than its keyword allows.
-    const std::string& limited(const Attribute& given, Complaint too_long) const;
+    std::string limited(const Attribute& given, Complaint too_long) const;
 
 private:
     bool read_separator();
