@@ -26,4 +26,11 @@ std::vector<std::string> split_messages(std::string_view lob) {
     return messages;
 }
 
+std::string readable(std::string_view lob) {
+    std::string text;
+    for (const std::string& message : split_messages(lob))
+        text += message.ends_with('\n') ? message : message + '\n';
+    return text;
+}
+
 }  // namespace vek::host

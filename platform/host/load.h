@@ -24,4 +24,7 @@ Report load(oci::Session& session, const char* file, const char* option);
 // The messages of a LOB, without the "<br>" that follows each.
 std::vector<std::string> split_messages(std::string_view lob);
 
+// The same as one text, in which each message ends its line whether or not it has a newline of its own.
+std::string readable(std::string_view lob);
+
 }  // namespace vek::host

@@ -71,17 +71,6 @@ Arguments parse_arguments(std::span<char*> words) {
     return arguments;
 }
 
-void print_line(std::ostream& out, std::string_view text) { out << text << (text.ends_with('\n') ? "" : "\n"); }
-
-void print_report(const Report& report, bool raw) {
-    if (raw) {
-        std::cout << report.lob;
-    } else {
-        for (const std::string& message : split_messages(report.lob)) print_line(std::cout, message);
-    }
-    if (!report.reason.empty()) print_line(std::cerr, report.reason);
-}
-
 ExitStatus load_description(oci::Session& session, const Arguments& arguments) {
     Report report;
     std::string failure;
@@ -95,12 +84,13 @@ ExitStatus load_description(oci::Session& session, const Arguments& arguments) {
     }
 
     // Only now, so that a slow or vanished reader of the output cannot hold up the transaction.
-    print_report(report, arguments.raw);
+    std::cout << (arguments.raw ? report.lob : readable(report.lob));
+    if (!report.reason.empty()) std::cerr << report.reason << (report.reason.ends_with('\n') ? "" : "\n");
     if (report.result == VEK_LOADED && failure.empty()) {
         std::cerr << "vekload: loaded " << arguments.description << " into " << arguments.database << '\n';
         return success;
     }
-    if (!failure.empty()) print_line(std::cerr, "Database error: " + failure);
+    if (!failure.empty()) std::cerr << "Database error: " << failure << '\n';
     std::cerr << "vekload: " << arguments.description << " was not loaded; " << arguments.database
               << " is unchanged\n";
     return not_loaded;
