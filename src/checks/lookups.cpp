@@ -30,9 +30,4 @@ bool validate_systemlist(std::string_view listname) {
     return lists.contains(listname);
 }
 
-bool validate_networkvariable(std::string_view name) {
-    static Index<prnetworkvars, &networkvars_rec::variablename> variables;
-    return variables.contains(name);
-}
-
 }  // namespace vek

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "checks/lookups.h"
+#include "checks/variables.h"
 #include "core/reader.h"
 #include "model/network.h"
 #include "syntax/variable.h"
