@@ -56,6 +56,23 @@ VEK_API void print_qosdata(FILE* script);
 VEK_API void print_firewalldata(FILE* script);
 VEK_API void print_routingdata(FILE* script);
 
+/* The bytes that the two buffers of C_evaluate_expression must hold. */
+enum { VEK_RESULT_CAPACITY = 12, VEK_MESSAGE_CAPACITY = 80 };
+
+/* Evaluates the text "<prefix><name> = <expression>;", which may have any length. It needs no database.
+ *
+ * prefix    usually empty, or statements that end in ";"; like the next two texts it is empty when NULL
+ * result    on success, receives the variable `name` in decimal, truncated toward zero; left alone when there is
+ *           no such variable
+ * status    set to 0 on success and to -1 on failure
+ * message   on failure, receives one line such as "Divide by Zero at line 1, column 8\n"
+ * flag      set to -1 on success and to 0 on failure
+ *
+ * Returns 0 or VEK_FAILED. A result that is no number or lies outside 32 bits is a failure. Variables, of which
+ * there may be 100, keep their values from call to call until a VEK_parsefile checks an expression of its own. */
+VEK_API int C_evaluate_expression(const char* prefix, const char* name, const char* expression, char* result,
+                                  void* unused, int* status, char* message, void* also_unused, int* flag);
+
 /* The layout of the stored tables, from which a host creates its schema. */
 enum VEK_kind { VEK_NUMBER, VEK_TEXT, VEK_DATE };
 

@@ -142,8 +142,8 @@ TEST_F(Command, RunsWhereverItIsInstalled) {
 TEST_F(Command, TheLibraryExportsItsCInterfaceAlone) {
     EXPECT_EQ(
         shell("LC_ALL=C nm -Dj --defined-only '" VEK_BUILD_DIR "/libvekload.so' | grep -v ^_[^Z] | xargs").out,
-        "VEK_parsefile VEK_tables createfile do_dbinitialization networkid print_customerdata "
-        "print_firewalldata print_qosdata print_routingdata\n");
+        "C_evaluate_expression VEK_parsefile VEK_tables createfile do_dbinitialization networkid "
+        "print_customerdata print_firewalldata print_qosdata print_routingdata\n");
 }
 
 TEST(Schema, EnforcesWidthsInBytesAndNothingElse) {
