@@ -165,13 +165,18 @@ bool checkerr(int status, std::string_view table) {
     return false;
 }
 
+bool accepted(int status, std::string_view table) {
+    checkerr(status, table);
+    return succeeded(status);
+}
+
 void cleanup() {
     if (environment_is_ours) close_session();
 }
 
 NumberQuery query_number(std::string_view query, std::optional<std::string_view> parameter,
                          std::string_view table) {
-    if (!checkerr(stmthp1.prepare(query), table)) return {.failed = true};
+    if (!accepted(stmthp1.prepare(query), table)) return {.failed = true};
 
     int value = 0;
     int status = parameter ? stmthp1.bind(1, *parameter) : OCI_SUCCESS;

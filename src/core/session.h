@@ -49,6 +49,12 @@ void write_to_caller(std::string_view text);
 // sets g_loaderror, when the status is an error or an invalid handle.
 bool checkerr(int status, std::string_view table = {});
 
+constexpr bool succeeded(int status) { return status == OCI_SUCCESS || status == OCI_SUCCESS_WITH_INFO; }
+
+// Reports like checkerr, but passes nothing short of success. A prepare or a bind needs that, or the handle may
+// still hold the previous statement or row.
+bool accepted(int status, std::string_view table = {});
+
 // Ends the session of do_dbinitialization, if that is the one in use.
 void cleanup();
 

@@ -55,7 +55,7 @@ std::string_view trimmed(std::string_view text, std::string_view blanks) {
 }
 
 std::string locstrcpy(std::string text) {
-    if (text == "IS NULL") text.clear();
+    if (text == null_text) text.clear();
     return text;
 }
 

@@ -45,7 +45,10 @@ std::vector<std::string_view> split_words(std::string_view text, char separator 
 // The text without any of `blanks` at either end.
 std::string_view trimmed(std::string_view text, std::string_view blanks = " ");
 
-// Stored texts may spell an empty value "IS NULL"; this gives the empty text for it and any other unchanged.
+// How stored texts may spell an empty value.
+inline constexpr std::string_view null_text = "IS NULL";
+
+// The empty text for `null_text`, and any other unchanged.
 std::string locstrcpy(std::string text);
 
 }  // namespace vek

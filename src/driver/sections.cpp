@@ -1,6 +1,7 @@
 #include "driver/sections.h"
 
 #include <limits>
+#include <set>
 #include <string>
 
 #include "core/messages.h"
@@ -9,6 +10,8 @@
 #include "driver/header.h"
 #include "model/network.h"
 #include "store/access_filter.h"
+#include "store/change_check.h"
+#include "store/read_back.h"
 
 namespace vek {
 namespace {
@@ -60,15 +63,27 @@ Header read_later_header(Input& file, const Header& previous) {
     return header;
 }
 
-void begin_section(Section section) { filter_accesslists(section); }
+void begin_section(Section section, Options options, const std::set<Section>& carried) {
+    clear_structures(section, options.overwritedata, carried);
+    filter_accesslists(section);
+}
+
+void check_changes(Section section, Options options) {
+    if (g_error || options.overwritedata) return;
+    if (section == Section::topology) require(VEK_validateTopology());
+    if (section == Section::customer) require(VEK_validateCustomer());
+}
 
 }  // namespace
 
 bool parse(Input& file, Options options) try {
     Header header = read_first_header(file, options);
-    for (;; header = read_later_header(file, header)) {
-        begin_section(header.section);
+    require(retrieve_data(header.section, options.overwritedata));
+    for (std::set<Section> carried;; header = read_later_header(file, header)) {
+        begin_section(header.section, options, carried);
+        carried.insert(header.section);
         const SectionEnd end = parse_blocks(file, header);
+        check_changes(header.section, options);
         if (end == SectionEnd::end_of_file) break;
     }
     // Without its NETWORK block, a network's rows would be stored under a number that no name finds.

@@ -31,19 +31,19 @@ constexpr auto rule_columns(std::string_view name_column) {
 // One MATCH entry.
 struct matchruledesclist_match_rec {
     std::string matchtype, matchvalue;
-    std::int16_t matchnegated = 0;
+    std::uint16_t matchnegated = 0;
 };
 
 // A match rule. It is stored as one row for each entry, so one without entries leaves no trace.
 struct matchruledesclist_rec {
     RuleHead head;
-    std::int16_t matchdnf = 0;
+    std::uint16_t matchdnf = 0;
     std::vector<matchruledesclist_match_rec> matches;
 };
 
 struct matchrule_row {
     RuleHead head;
-    std::int16_t matchdnf = 0;
+    std::uint16_t matchdnf = 0;
     int sequence = 0;  // of the entry within its rule
     matchruledesclist_match_rec match;
 };
@@ -188,9 +188,9 @@ extern RecordList<dropruledesclist_rec> prdropruledesclist;
 struct qospolicydesclist_class_rec {
     int sequence = 0;
     std::string subqueuename, queuebandwidth, queuebwtype, queuelength, queuebytespercycle, queuepriority;
-    std::int16_t isdefault = 0;
+    std::uint16_t isdefault = 0;
     std::string fairqueuecount, matchrule;
-    std::int16_t matchdnf = 0;
+    std::uint16_t matchdnf = 0;
     std::string markrule, policerule, shaperule, droprule, repeatby;
 };
 

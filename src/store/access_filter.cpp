@@ -1,5 +1,6 @@
 #include "store/access_filter.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -32,19 +33,29 @@ void empty_null_texts() {
     prdomainextacl.update([](domainextacl_rec& entry) { empty_null_texts({&entry.repeatby}); });
 }
 
-}  // namespace
+bool belongs_to(Section section, const domainaccesslist_rec& list) {
+    return validate_var(access_usages(section), std::get<std::string_view>(stored_usage(list)));
+}
 
-void filter_accesslists(Section section) {
-    const Vocabulary usages = access_usages(section);
-    if (usages.empty()) return;
-
-    prdomainaccesslist.erase_if([usages](const domainaccesslist_rec& list) {
-        return validate_var(usages, std::get<std::string_view>(stored_usage(list)));
-    });
+void drop_lists(auto&& unwanted) {
+    prdomainaccesslist.erase_if(unwanted);
     const auto is_orphan = [](const auto& entry) { return !lists.contains(entry.node, entry.sequence); };
     prdomainacllist.erase_if(is_orphan);
     prdomainextacl.erase_if(is_orphan);
+}
+
+}  // namespace
+
+void filter_accesslists(Section section) {
+    if (access_usages(section).empty()) return;
+    drop_lists([section](const domainaccesslist_rec& list) { return belongs_to(section, list); });
     empty_null_texts();
+}
+
+void keep_accesslists_of(const std::set<Section>& sections) {
+    drop_lists([&](const domainaccesslist_rec& list) {
+        return std::ranges::none_of(sections, [&](Section section) { return belongs_to(section, list); });
+    });
 }
 
 }  // namespace vek

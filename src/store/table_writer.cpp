@@ -16,16 +16,10 @@ bool lacks_blank(const ColumnLayout& column, std::string_view text) {
     return column.ends_in_blank && !text.ends_with(' ');
 }
 
-// A prepare or a bind must succeed, or the handle may still hold the previous statement or row.
-bool accepted(int status, std::string_view table) {
-    checkerr(status, table);
-    return status == OCI_SUCCESS || status == OCI_SUCCESS_WITH_INFO;
-}
-
 // Executes the prepared statement. A status that is merely unusual is reported and passes.
 bool load_data(std::string_view table) {
     const int status = stmthp.execute(1);
-    if (status == OCI_SUCCESS || status == OCI_SUCCESS_WITH_INFO) return true;
+    if (succeeded(status)) return true;
     return checkerr(status, table) && !g_loaderror;
 }
 

@@ -1,16 +1,15 @@
 // Replaces the network's rows of one table by the records of a list, or prints the statements that would.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/format.h"
 #include "model/table.h"
+#include "store/columns.h"
 
 namespace vek {
 
@@ -28,12 +27,8 @@ public:
     template <class Row, std::size_t Size>
     TableWriter(const Table<Row, Size>& table, const auto& records, const WriterQuirks& quirks = {})
         : layout_{table.layout()}, quirks_{quirks}, visit_rows_{[&table, &records](const RowVisitor& visit) {
-              std::array<Value, Size> values;
               for (const auto& record : records) {
-                  for_each_row(table, record, [&](const Row& row) {
-                      for (std::size_t i = 0; i < Size; ++i) values[i] = table.columns[i].get(row);
-                      visit(values);
-                  });
+                  for_each_row(table, record, [&](const Row& row) { visit(values_of(table, row)); });
               }
           }} {}
 
@@ -44,8 +39,6 @@ public:
     bool operator()(std::FILE* script) const;
 
 private:
-    using RowVisitor = std::function<void(std::span<const Value>)>;
-
     bool execute() const;
     void print(std::FILE* script) const;
 
