@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,8 +40,32 @@ constexpr std::string_view take_while(std::string_view& text, auto&& wanted) {
     return taken;
 }
 
+constexpr std::string_view take_run(std::string_view& text, char repeated) {
+    return take_while(text, [&](char c) { return c == repeated; });
+}
+
+constexpr std::string_view take_until(std::string_view& text, std::string_view stops) {
+    return take_while(text, [&](char c) { return stops.find(c) == std::string_view::npos; });
+}
+
+// Removes the first character if it is `wanted`, and says whether it was.
+constexpr bool take_char(std::string_view& text, char wanted) {
+    if (!text.starts_with(wanted)) return false;
+    text.remove_prefix(1);
+    return true;
+}
+
 // The pieces between separators, without the empty ones.
 std::vector<std::string_view> split_words(std::string_view text, char separator = '.');
+
+// A text and its words between dots. A word that it lacks reads as empty.
+struct Dotted {
+    std::string_view text;
+    std::vector<std::string_view> words = split_words(text);
+
+    std::size_t size() const { return words.size(); }
+    std::string_view operator[](std::size_t at) const { return at < size() ? words[at] : std::string_view{}; }
+};
 
 // The text without any of `blanks` at either end.
 std::string_view trimmed(std::string_view text, std::string_view blanks = " ");

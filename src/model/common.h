@@ -61,6 +61,10 @@ struct Variable {
     std::string defaultvalue, listname, variablevalue, uniquec;
 };
 
+// The key by which an index finds a record that holds a Variable.
+template <class Record>
+inline constexpr auto variable_name = member<&Record::variable, &Variable::variablename>;
+
 template <auto... Path>
 constexpr auto variable_columns(std::size_t name_width) {
     return group(text<Path..., &Variable::variablename>("variablename", name_width),

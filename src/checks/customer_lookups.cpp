@@ -1,0 +1,89 @@
+#include "checks/customer_lookups.h"
+
+#include "checks/connection_lookups.h"
+#include "checks/lookups.h"
+#include "model/connections.h"
+#include "model/customers.h"
+#include "model/index.h"
+#include "model/network.h"
+
+namespace vek {
+namespace {
+
+bool has_member_in(std::string_view domainname, int connectionno) {
+    using Member = domainfixedconn_rec;
+    static Index<prdomainfixedconn, member<&Member::node, &Node::domainname>, &Member::connectionno> members;
+    return members.contains(domainname, connectionno);
+}
+
+}  // namespace
+
+bool validate_customertypes(std::string_view conntypename) {
+    static Index<prcustconntypes, &custconntypes_rec::conntypename> types;
+    return types.contains(conntypename);
+}
+
+bool validate_customernode(std::string_view servicetype, std::string_view conntypename, std::string_view nodetype) {
+    using Entry = custconnnodes_rec;
+    static Index<prcustconnnodes, &Entry::servicetype, &Entry::conntypename, &Entry::nodetype> entries;
+    return entries.contains(servicetype, conntypename, nodetype);
+}
+
+bool validate_custvars(std::string_view servicetype, std::string_view conntypename, std::string_view variablename) {
+    using Entry = custvars_rec;
+    static Index<prcustvars, &Entry::servicetype, &Entry::conntypename, variable_name<Entry>> entries;
+    return entries.contains(servicetype, conntypename, variablename);
+}
+
+bool validate_customerinterfaces(const custconninterfaces_rec& entry) {
+    using Entry = custconninterfaces_rec;
+    static Index<prcustconninterfaces, &Entry::servicetype, &Entry::conntypename, &Entry::nodetype,
+                 &Entry::nodeinstance, &Entry::connectionname, &Entry::instanceno, &Entry::interfacetype,
+                 &Entry::encapsulationtype>
+        entries;
+    return entries.contains(entry.servicetype, entry.conntypename, entry.nodetype, entry.nodeinstance,
+                            entry.connectionname, entry.instanceno, entry.interfacetype, entry.encapsulationtype);
+}
+
+bool validate_poolclassmap(const poolclassmap_rec& mapping) {
+    using Map = poolclassmap_rec;
+    static Index<prpoolclassmap, &Map::conntypename, &Map::hosttype, &Map::nattype, &Map::enrollforall> by_flag;
+    static Index<prpoolclassmap, &Map::conntypename, &Map::hosttype, &Map::nattype, &Map::roletype> by_role;
+    const auto has = [&](auto& index, const auto& last_key) {
+        return index.contains(mapping.conntypename, mapping.hosttype, mapping.nattype, last_key);
+    };
+    if (has(by_flag, 1)) return false;
+    return mapping.enrollforall == 1 ? !has(by_flag, 0) : !has(by_role, mapping.roletype);
+}
+
+ConnectionVerdict validate_nodeconninst(const Node& node, std::string_view connectionname, int nodeinstance) {
+    const int connectionno = getconnidfromname(connectionname);
+    if (connectionno == 0) return {refusal("Invalid connection name :  %s @%d\n", connectionname, Line)};
+
+    const domainnodes_rec* type = validate_node(node);
+    if (type && type->maxnode < nodeinstance) {
+        return {refusal("Invalid node instance value : %d @ %d\n", nodeinstance, Line), connectionno};
+    }
+    return {{}, connectionno};
+}
+
+bool validate_nodeconnections(const custconninterfaces_rec& entry) {
+    const int connectionno = getconnidfromname(entry.connectionname);
+    if (connectionno == 0) {
+        warn("ERROR: Invalid connection name : %s @%d\n", entry.connectionname, Line);
+        return false;
+    }
+    if (!validate_domaininttypes(connectionno, entry.interfacetype, entry.encapsulationtype)) {
+        warn("ERROR: Invalid encapsulation/interface type for connection %s : %s %s @%d\n", entry.connectionname,
+             entry.interfacetype, entry.encapsulationtype, Line);
+        return false;
+    }
+    if (entry.remotedomain.empty()) return true;
+    if (entry.remotenodetype.empty()) return has_member_in(entry.remotedomain, connectionno);
+
+    const Node remote{entry.remotedomain, entry.remotenodetype};
+    const domainnodes_rec* type = validate_node(remote);
+    return is_member(remote, connectionno) && type && type->maxnode >= entry.nodeinstance;
+}
+
+}  // namespace vek
