@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "checks/owners.h"
 #include "core/messages.h"
 #include "core/session.h"
 #include "driver/blocks.h"
@@ -74,6 +75,11 @@ void check_changes(Section section, Options options) {
     if (section == Section::customer) require(VEK_validateCustomer());
 }
 
+void end_section(Section section, Options options) {
+    validateuser_vars();
+    check_changes(section, options);
+}
+
 }  // namespace
 
 bool parse(Input& file, Options options) try {
@@ -83,7 +89,7 @@ bool parse(Input& file, Options options) try {
         begin_section(header.section, options, carried);
         carried.insert(header.section);
         const SectionEnd end = parse_blocks(file, header);
-        check_changes(header.section, options);
+        end_section(header.section, options);
         if (end == SectionEnd::end_of_file) break;
     }
     // Without its NETWORK block, a network's rows would be stored under a number that no name finds.
