@@ -4,8 +4,11 @@
 
 #include "core/messages.h"
 #include "model/network.h"
+#include "topology/address_pools.h"
+#include "topology/domains.h"
 #include "topology/lists.h"
 #include "topology/network.h"
+#include "topology/node_types.h"
 
 namespace vek {
 namespace {
@@ -66,6 +69,9 @@ void parse_topology_block(Input& file, TokenId keyword) {
     case TokenId::networkvars: return parse_networkvars(file);
     case TokenId::listdefs: return parse_listdefs(file);
     case TokenId::systemlist: return parse_systemlist(file);
+    case TokenId::domain: return parse_domains(file);
+    case TokenId::nodes: return parse_nodes(file);
+    case TokenId::addresspool: return parse_addresspools(file);
     default: refuse_block(file);
     }
 }

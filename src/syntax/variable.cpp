@@ -140,4 +140,9 @@ VariableDefinition parse_variables(Input& file) {
     return variable;
 }
 
+void check_mode_and_type(const Variable& variable, Wording unknown_mode, Wording unknown_type) {
+    if (!validate_var(VariableTypes, variable.updatestatus)) reports(unknown_mode).raise(variable.updatestatus);
+    if (!validate_var(DomainVarTypes, variable.variabletype)) reports(unknown_type).raise(variable.variabletype);
+}
+
 }  // namespace vek

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/format.h"
 #include "core/tokenizer.h"
 #include "core/value_table.h"
 #include "model/common.h"
@@ -20,5 +21,11 @@ struct VariableDefinition : Variable {
 //
 //     VARIABLE = ( NAME = rate, MODE = FIXED-ASSIGNED, TYPE = NUMBER, VALUE = 64 )
 VariableDefinition parse_variables(Input& file);
+
+// In the blocks that hold nothing but variables, any plain word opens a definition as VARIABLE does.
+inline bool opens_definition(const Token& item) { return item.id == TokenId::subblock || item.id == TokenId::word; }
+
+// Reports a mode that is not in `VariableTypes`, and then a type that is not in `DomainVarTypes`.
+void check_mode_and_type(const Variable& variable, Wording unknown_mode, Wording unknown_type);
 
 }  // namespace vek

@@ -35,11 +35,8 @@ void check_network_variable(const Variable& variable) {
         report("ERROR: Only FIXED-ASSIGNED type of variables are allowd for Network variables :%s @%d\n", mode,
                Line);
     }
-    if (!validate_var(VariableTypes, mode))
-        report("ERROR: Syntsx error . Invalid mode specified :%s @%d\n", mode, Line);
-    if (!validate_var(DomainVarTypes, variable.variabletype)) {
-        report("ERROR :Syntax error . Invalid type specified :%s @%d\n", variable.variabletype, Line);
-    }
+    check_mode_and_type(variable, "ERROR: Syntsx error . Invalid mode specified :%s @%d\n",
+                        "ERROR :Syntax error . Invalid type specified :%s @%d\n");
     if (validate_networkvariable(variable.variablename)) {
         report("ERROR Duplicate definition of network variable : %s @%d\n", variable.variablename, Line);
     }
@@ -75,8 +72,7 @@ void parse_networkvars(Input& file) {
 
     int sequence = 0;
     for (Token item = in.next_in_capitals(); item.id != TokenId::end; item = in.next_in_capitals()) {
-        // Any plain word opens a definition as VARIABLE does.
-        if (item.id != TokenId::subblock && item.id != TokenId::word) {
+        if (!opens_definition(item)) {
             fail("ERROR : Invalid Input : %s @%d %d\n", item.text, Line, item.id_number());
         }
         const Variable variable = parse_variables(file);
