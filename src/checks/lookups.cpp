@@ -93,9 +93,9 @@ bool validate_servicename(std::string_view servicetype) {
     return services.contains(servicetype);
 }
 
+// Not indexed: the name is given after the record was appended, and there are no more records than `ServiceTypes`.
 bool validate_servicedispname(std::string_view servicename) {
-    static Index<prservicetypenames, &servicetypenames_rec::servicename> services;
-    return services.contains(servicename);
+    return std::ranges::count(prservicetypenames, servicename, &servicetypenames_rec::servicename) != 0;
 }
 
 bool validate_servicetype(std::string_view servicetype, std::string_view hosttype) {

@@ -5,10 +5,14 @@
 #include "core/messages.h"
 #include "model/network.h"
 #include "topology/address_pools.h"
+#include "topology/domain_connections.h"
 #include "topology/domains.h"
 #include "topology/lists.h"
 #include "topology/network.h"
 #include "topology/node_types.h"
+#include "topology/pool_classes.h"
+#include "topology/pool_types.h"
+#include "topology/service_types.h"
 
 namespace vek {
 namespace {
@@ -69,9 +73,13 @@ void parse_topology_block(Input& file, TokenId keyword) {
     case TokenId::networkvars: return parse_networkvars(file);
     case TokenId::listdefs: return parse_listdefs(file);
     case TokenId::systemlist: return parse_systemlist(file);
+    case TokenId::service_type: return parse_servicetypes(file);
+    case TokenId::pool_type: return parse_pooltypes(file);
+    case TokenId::pool_class: return parse_poolclass(file);
     case TokenId::domain: return parse_domains(file);
     case TokenId::nodes: return parse_nodes(file);
     case TokenId::addresspool: return parse_addresspools(file);
+    case TokenId::connections: return parse_connections(file);
     default: refuse_block(file);
     }
 }
