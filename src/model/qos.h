@@ -184,6 +184,19 @@ inline constexpr Table droprule_table{
 
 extern RecordList<dropruledesclist_rec> prdropruledesclist;
 
+// The rules that a policy or a class applies, by name.
+struct RuleNames {
+    std::string markrule, policerule, shaperule, droprule;
+};
+
+template <auto... Path>
+constexpr auto rule_name_columns() {
+    return group(text<Path..., &RuleNames::markrule>("markrule", 300),
+                 text<Path..., &RuleNames::policerule>("policerule", 300),
+                 text<Path..., &RuleNames::shaperule>("shaperule", 300),
+                 text<Path..., &RuleNames::droprule>("droprule", 300));
+}
+
 // One CLASS of a policy.
 struct qospolicydesclist_class_rec {
     int sequence = 0;
@@ -191,7 +204,8 @@ struct qospolicydesclist_class_rec {
     std::uint16_t isdefault = 0;
     std::string fairqueuecount, matchrule;
     std::uint16_t matchdnf = 0;
-    std::string markrule, policerule, shaperule, droprule, repeatby;
+    RuleNames rules;
+    std::string repeatby;
 };
 
 // A QoS policy.
@@ -203,7 +217,8 @@ struct qospolicydesclist_rec {
     int mandatory = 0;
     Contexts contexts;
     std::string classrulename;  // the QUEUEGROUPNAME
-    std::string direction, queuetype, markrule, policerule, shaperule, droprule;
+    std::string direction, queuetype;
+    RuleNames rules;
     std::vector<qospolicydesclist_class_rec> classes;
 };
 
@@ -221,10 +236,7 @@ inline constexpr Table qospolicy_table{
     text<&qospolicydesclist_rec::classrulename>("classrulename", 300),
     text<&qospolicydesclist_rec::direction>("direction", 300),
     text<&qospolicydesclist_rec::queuetype>("queuetype", 300),
-    text<&qospolicydesclist_rec::markrule>("markrule", 300),
-    text<&qospolicydesclist_rec::policerule>("policerule", 300),
-    text<&qospolicydesclist_rec::shaperule>("shaperule", 300),
-    text<&qospolicydesclist_rec::droprule>("droprule", 300),
+    rule_name_columns<&qospolicydesclist_rec::rules>(),
 };
 
 struct subqueue_row {
@@ -259,10 +271,7 @@ inline constexpr Table subqueue_table{
     text<&subqueue_row::queue, &qospolicydesclist_class_rec::fairqueuecount>("fairqueuecount", 300),
     text<&subqueue_row::queue, &qospolicydesclist_class_rec::matchrule>("matchrule", 300),
     number<&subqueue_row::queue, &qospolicydesclist_class_rec::matchdnf>("matchdnf"),
-    text<&subqueue_row::queue, &qospolicydesclist_class_rec::markrule>("markrule", 300),
-    text<&subqueue_row::queue, &qospolicydesclist_class_rec::policerule>("policerule", 300),
-    text<&subqueue_row::queue, &qospolicydesclist_class_rec::shaperule>("shaperule", 300),
-    text<&subqueue_row::queue, &qospolicydesclist_class_rec::droprule>("droprule", 300),
+    rule_name_columns<&subqueue_row::queue, &qospolicydesclist_class_rec::rules>(),
     text<&subqueue_row::queue, &qospolicydesclist_class_rec::repeatby>("repeatby", 300),
 };
 

@@ -6,6 +6,10 @@
 
 namespace vek {
 
+void Attribute::expect_once(Complaint otherwise) const {
+    if (repeated) otherwise.raise(name, line);
+}
+
 std::string Attribute::expect(TokenId id, Complaint otherwise) const {
     if (value.id != id) otherwise.raise(value.text, line);
     return value.text;
@@ -16,9 +20,11 @@ std::string Attribute::one_of(Vocabulary words, Complaint otherwise) const {
     return value.text;
 }
 
-Attribute Attribute::in_capitals() const { return {name, {value.id, converttocap(value.text)}, line}; }
+Attribute Attribute::in_capitals() const { return {name, {value.id, converttocap(value.text)}, line, repeated}; }
 
-Attribute Attribute::in_small_letters() const { return {name, {value.id, converttolow(value.text)}, line}; }
+Attribute Attribute::in_small_letters() const {
+    return {name, {value.id, converttolow(value.text)}, line, repeated};
+}
 
 int Attribute::number(Complaint out_of_range) const { return to_number(value.text, out_of_range, line); }
 
@@ -37,7 +43,14 @@ AttributeList::AttributeList(Input& file, const KeywordTable& keywords, const Li
 std::optional<Attribute> AttributeList::next_attribute() {
     std::optional<Token> keyword = next_keyword();
     if (!keyword) return std::nullopt;
+    if (keyword->id == TokenId::subblock) return Attribute{keyword->text, *keyword, Line, repeated_};
     return read_value(std::move(keyword->text));
+}
+
+std::vector<Attribute> AttributeList::read_all() {
+    std::vector<Attribute> attributes;
+    while (auto given = next_attribute()) attributes.push_back(std::move(*given));
+    return attributes;
 }
 
 std::optional<Token> AttributeList::next_keyword() {
@@ -45,7 +58,9 @@ std::optional<Token> AttributeList::next_keyword() {
 
     Token keyword = next_in_capitals();
     if (keyword.id == TokenId::close && syntax_.closing == Closing::anywhere) return std::nullopt;
-    if (!set_foundflag(keyword.text) && keyword.text != "CONTEXT") syntax_.repeated.raise(keyword.text);
+    repeated_ = !set_foundflag(keyword.text) && keyword.text != "CONTEXT";
+    if (repeated_) syntax_.repeated.raise(keyword.text);
+    if (keyword.id == TokenId::subblock && syntax_.nests) return keyword;
     if (keyword.id != TokenId::attribute && keyword.id != TokenId::list_attribute) {
         fail_about(syntax_.not_attribute, keyword.text);
     }
@@ -54,7 +69,7 @@ std::optional<Token> AttributeList::next_keyword() {
 
 Attribute AttributeList::read_value(std::string name) {
     expect(TokenId::equals, syntax_.no_assignment);
-    return {std::move(name), next(), Line};
+    return {std::move(name), next(), Line, repeated_};
 }
 
 std::string AttributeList::limited(const Attribute& given, Complaint too_long) const {

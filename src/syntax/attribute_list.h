@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/reader.h"
 #include "core/value_table.h"
@@ -15,7 +16,11 @@ namespace vek {
 struct Attribute {
     std::string name;  // in capitals
     Token value;
-    int line = 0;  // just after the value was read
+    int line = 0;           // just after the value was read
+    bool repeated = false;  // the list has given it before; never true of CONTEXT
+
+    // For an item that minds a repetition only once the value has been read. The complaint is about the name.
+    void expect_once(Complaint otherwise) const;
 
     // Both complain of the value at its line, and give its text all the same if the complaint lets the block go on.
     std::string expect(TokenId id, Complaint otherwise) const;
@@ -47,6 +52,7 @@ struct ListSyntax {
     Wording no_assignment;  // no "=" after an attribute
     Wording no_separator;
     Closing closing = Closing::anywhere;
+    bool nests = false;  // a sub-block keyword is an attribute too, whose reader takes over at the "="
 };
 
 // Hands out the attributes one by one, so that each is checked before the next is read:
@@ -62,6 +68,9 @@ public:
     // Nothing once ")" has been read.
     std::optional<Attribute> next_attribute();
 
+    // The rest of the list, for an item that checks nothing before it has read ")".
+    std::vector<Attribute> read_all();
+
     // The two halves of `next_attribute`, for a list in which some attribute is not followed by "=" and one token.
     std::optional<Token> next_keyword();
     Attribute read_value(std::string name);
@@ -74,6 +83,7 @@ private:
 
     ListSyntax syntax_;
     bool at_start_ = true;
+    bool repeated_ = false;  // the keyword read last
 };
 
 }  // namespace vek
