@@ -42,6 +42,12 @@ ContextMatch match_for(std::string_view name, ContextMatch asked) {
     return split_words(name, '<').size() < 2 ? ContextMatch::any : asked;
 }
 
+// A list answers to its number in plain decimal only: "010" does not find list 10.
+std::optional<int> list_number(std::string_view name) {
+    const std::optional<int> number = leading_number(name);
+    return number && std::to_string(*number) == name ? number : std::nullopt;
+}
+
 bool is_inline(const AccessList& list) { return list.usage == "QOSPOLICY"; }
 std::string_view policy_of(const AccessList& list) { return is_inline(list) ? list.owner : std::string_view{}; }
 
@@ -76,9 +82,8 @@ bool validate_accesslistexists(const Node& node, const Contexts& contexts, std::
     match = match_for(name, match);
     if (finds_accesslist<&AccessList::aclname>(node, contexts, match, name)) return true;
 
-    const std::optional<int> start = leading_number(name);
-    return start && std::to_string(*start) == name &&
-           finds_accesslist<&AccessList::aclstart>(node, contexts, match, *start);
+    const std::optional<int> start = list_number(name);
+    return start && finds_accesslist<&AccessList::aclstart>(node, contexts, match, *start);
 }
 
 bool validate_routemapexists(const Node& node, const Contexts& contexts, std::string_view name,
@@ -89,6 +94,17 @@ bool validate_routemapexists(const Node& node, const Contexts& contexts, std::st
 bool validate_prefixlistexists(const Node& node, const Contexts& contexts, std::string_view name,
                                ContextMatch match) {
     return prefix_lists.answers(contexts, match_for(name, match), node, name);
+}
+
+bool validate_filterlistexists(const Node& node, std::string_view name, std::string_view filtertype) {
+    using Entry = domainfilterlist_rec;
+    static Index<prdomainfilterlist, &Entry::node, &Entry::aclseqstart, &Entry::filtertype> entries;
+    const std::optional<int> number = list_number(name);
+    return number && entries.contains(node, *number, filtertype);
+}
+
+const domainroutemap_rec* get_routemapcontext(const Node& node, std::string_view routemap) {
+    return route_maps.any.first(node, routemap);
 }
 
 bool validate_prefixlist(const Node& node, std::string_view listname) {

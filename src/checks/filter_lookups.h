@@ -9,6 +9,7 @@
 namespace vek {
 
 struct domainaccesslist_rec;
+struct domainroutemap_rec;
 
 // The queue-group name of the QoS policy being read; empty outside a QOSPOLICY block.
 extern std::string g_policyname;
@@ -30,6 +31,12 @@ bool validate_routemapexists(const Node& node, const Contexts& contexts, std::st
                              ContextMatch match = ContextMatch::required);
 bool validate_prefixlistexists(const Node& node, const Contexts& contexts, std::string_view name,
                                ContextMatch match = ContextMatch::required);
+
+// The name is a list's number, and the filter type "ASN" or "COMMUNITY".
+bool validate_filterlistexists(const Node& node, std::string_view name, std::string_view filtertype);
+
+// The first TYPE of a route map, whose contexts and REPEATBY count for all its clauses.
+const domainroutemap_rec* get_routemapcontext(const Node& node, std::string_view routemap);
 
 bool validate_prefixlist(const Node& node, std::string_view listname);
 bool validate_filterlist(const Node& node, int aclseqstart);

@@ -3,6 +3,11 @@
 #include <optional>
 
 #include "core/messages.h"
+#include "filters/accesslist.h"
+#include "filters/filterlist.h"
+#include "filters/mapclass.h"
+#include "filters/prefixlist.h"
+#include "filters/routemap.h"
 #include "model/network.h"
 #include "topology/address_pools.h"
 #include "topology/domain_connections.h"
@@ -92,18 +97,26 @@ void parse_customer_block(Input& file, TokenId keyword) {
 
 void parse_routing_block(Input& file, TokenId keyword) {
     switch (keyword) {
+    case TokenId::accesslist: return parse_accesslist(file, Section::routing);
+    case TokenId::routemap: return parse_routemap(file);
+    case TokenId::prefixlist: return parse_prefixlist(file);
+    case TokenId::asnlist: return parse_asncommlist(file, "ASN");
+    case TokenId::communitylist: return parse_asncommlist(file, "COMMUNITY");
+    case TokenId::map_class: return parse_domainmapclass(file);
     default: refuse_block(file);
     }
 }
 
 void parse_firewall_block(Input& file, TokenId keyword) {
     switch (keyword) {
+    case TokenId::accesslist: return parse_accesslist(file, Section::firewall);
     default: refuse_block(file);
     }
 }
 
 void parse_qos_block(Input& file, TokenId keyword) {
     switch (keyword) {
+    case TokenId::accesslist: return parse_accesslist(file, Section::qos);
     default: refuse_block(file);
     }
 }

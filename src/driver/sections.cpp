@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "driver/blocks.h"
 #include "driver/header.h"
+#include "filters/cross_check.h"
 #include "model/network.h"
 #include "store/access_filter.h"
 #include "store/change_check.h"
@@ -76,6 +77,7 @@ void check_changes(Section section, Options options) {
 }
 
 void end_section(Section section, Options options) {
+    if (section == Section::routing) validate_filters();
     validateuser_vars();
     check_changes(section, options);
 }

@@ -62,7 +62,8 @@ std::optional<Token> AttributeList::next_keyword() {
     if (repeated_) syntax_.repeated.raise(keyword.text);
     if (keyword.id == TokenId::subblock && syntax_.nests) return keyword;
     if (keyword.id != TokenId::attribute && keyword.id != TokenId::list_attribute) {
-        fail_about(syntax_.not_attribute, keyword.text);
+        fail_about(syntax_.not_attribute,
+                   syntax_.spelling == Spelling::capitals ? keyword.text : file().last_token().text);
     }
     return keyword;
 }

@@ -43,6 +43,9 @@ enum class Closing {
     after_value,  // so the list has an attribute and no final comma
 };
 
+// How a message quotes a word that is not the keyword expected.
+enum class Spelling { capitals, as_written };
+
 // How one item words the faults of its list.
 struct ListSyntax {
     Wording no_equals;  // left empty by an item that reads the leading "=" itself
@@ -52,6 +55,7 @@ struct ListSyntax {
     Wording no_assignment;  // no "=" after an attribute
     Wording no_separator;
     Closing closing = Closing::anywhere;
+    Spelling spelling = Spelling::capitals;
     bool nests = false;  // a sub-block keyword is an attribute too, whose reader takes over at the "="
 };
 
