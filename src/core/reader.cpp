@@ -32,6 +32,11 @@ void Reader::expect_text(std::string_view text, Complaint otherwise) {
     if (token.text != text) otherwise.raise(token.text);
 }
 
+void Reader::expect_word(std::string_view capitals, Complaint otherwise) {
+    const Token token = next_in_capitals();
+    if (token.text != capitals) otherwise.raise(token.text);
+}
+
 void Reader::expect_attribute(std::string_view keyword, Complaint otherwise) {
     const Token token = next_in_capitals();
     if (token.id != TokenId::attribute || token.text != keyword) otherwise.raise(token.text);

@@ -32,6 +32,7 @@ public:
     // The complaints are about the token found in place of the one expected.
     Token expect(TokenId id, Complaint otherwise);
     void expect_text(std::string_view text, Complaint otherwise);
+    void expect_word(std::string_view capitals, Complaint otherwise);  // in any case, keyword or not
     void expect_attribute(std::string_view keyword, Complaint otherwise);
 
     // Notes that a keyword, spelt as in the table, was met. False when it had been before.

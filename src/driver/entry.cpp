@@ -11,6 +11,7 @@
 #include "driver/sections.h"
 #include "model/record_list.h"
 #include "store/writer.h"
+#include "topology/connection_number.h"
 #include "vek/vekload.h"
 
 namespace vek {
@@ -19,6 +20,7 @@ namespace {
 void InitialiseGlobalData() {
     createfile = 0;
     networkid = 1;
+    g_connectionno = 0;
     g_error = false;
     Line = 1;
 }

@@ -73,6 +73,13 @@ Attribute AttributeList::read_value(std::string name) {
     return {std::move(name), next(), Line, repeated_};
 }
 
+void AttributeList::expect_first(std::string_view keyword, Complaint otherwise) {
+    take_first_entry();
+    expect_word(keyword, otherwise);
+    set_foundflag(keyword);
+    expect(TokenId::equals, syntax_.no_assignment);
+}
+
 std::string AttributeList::limited(const Attribute& given, Complaint too_long) const {
     check_length(given.name, given.value.text, too_long, given.line);
     return given.value.text;

@@ -79,6 +79,12 @@ public:
     std::optional<Token> next_keyword();
     Attribute read_value(std::string name);
 
+    // For a list whose first entry the item reads itself: the attributes then begin after a comma.
+    void take_first_entry() { at_start_ = false; }
+
+    // The same for a list that must begin with a certain attribute. Reads it and its "=", but not its value.
+    void expect_first(std::string_view keyword, Complaint otherwise);
+
     // The value's text, after a complaint if it is longer than its keyword allows.
     std::string limited(const Attribute& given, Complaint too_long) const;
 
