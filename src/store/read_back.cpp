@@ -86,7 +86,6 @@ constexpr std::array customer_lists{
 };
 
 constexpr std::array routing_lists{
-
     stored<load_domainprotocols, prdomainprotocols>,
     stored<load_domainaddrsummary, prdomainaddrsummary>,
     stored<load_domainbgpnetwork, prdomainbgpnetwork>,
