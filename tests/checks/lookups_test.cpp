@@ -24,7 +24,8 @@ TEST_F(Lookups, ASystemListIsSeenAsItGrows) {
 
 TEST_F(Lookups, PoolClassMappingsClashByRoleOrByEnrollingForAll) {
     const auto mapping = [](const char* role, const char* host, int for_all) {
-        return poolclassmap_rec{.conntypename = "gold", .roletype = role, .hosttype = host, .enrollforall = for_all};
+        return poolclassmap_rec{
+            .conntypename = "gold", .roletype = role, .hosttype = host, .enrollforall = for_all};
     };
     prpoolclassmap.append(mapping("hub", "server", 0));
     prpoolclassmap.append(mapping("hub", "client", 1));
@@ -38,8 +39,11 @@ TEST_F(Lookups, PoolClassMappingsClashByRoleOrByEnrollingForAll) {
 TEST_F(Lookups, ACustomerConnectionNeedsItsRemoteEnd) {
     prdomaininttypes.append({2, "Serial", "PPP"});
     const auto fits = [](const Node& remote, int instance) {
-        return validate_nodeconnections({.nodeinstance = instance, .connectionname = "access", .interfacetype = "Serial",
-                                         .encapsulationtype = "PPP", .remotedomain = remote.domainname,
+        return validate_nodeconnections({.nodeinstance = instance,
+                                         .connectionname = "access",
+                                         .interfacetype = "Serial",
+                                         .encapsulationtype = "PPP",
+                                         .remotedomain = remote.domainname,
                                          .remotenodetype = remote.nodetype});
     };
     EXPECT_TRUE(fits({}, 9) && fits({"CORE"}, 9) && fits(pe, 2));

@@ -10,24 +10,25 @@ namespace {
 using Numbers = SmallModel;
 
 TEST_F(Numbers, DigitsReferencesAndFunctions) {
-    expect_verdicts([&](std::string_view text) { return validate_numberfunction(pe, {}, text); }, {
-        {"", ""},
-        {"<VAR(rate)>", ""},
-        {"<VAR(site)>", "attribute  : site"},
-        {"<VAR(label)>", "Invalid Function name : <VAR @"},
-        {"-5", "Invalid Function name : -5"},
-        {"((", "Expression Function name expected"},
-        {"LOOKUP(<VAR(label)>)", ""},
-        {"LOOKUP", "Invalid lookup function"},
-        {"LOOKUP((x)", "unmatched paranthesis"},
-        {"LOOKUP(x)(y)", "Invalid characted after"},
-        {"EVALEXP(sqrt(<VAR(rate)>) / (<VAR(asn)> - <VAR(asn)>))", ""},
-        {"EVALEXP(4*/2)", "Invalid expression: 'EVALEXP(4*/2)' @ 7"},
-        {"EVALEXP(4//2)", "Invalid expression"},
-        {"EVALEXP(rate/8)", "Invalid expression"},
-        {"EVALEXP(<VAR(label)>)", "Invalid expression"},
-        {"EVALEXP(2)+1", "Invalid expression"},
-    });
+    expect_verdicts([&](std::string_view text) { return validate_numberfunction(pe, {}, text); },
+                    {
+                        {"", ""},
+                        {"<VAR(rate)>", ""},
+                        {"<VAR(site)>", "attribute  : site"},
+                        {"<VAR(label)>", "Invalid Function name : <VAR @"},
+                        {"-5", "Invalid Function name : -5"},
+                        {"((", "Expression Function name expected"},
+                        {"LOOKUP(<VAR(label)>)", ""},
+                        {"LOOKUP", "Invalid lookup function"},
+                        {"LOOKUP((x)", "unmatched paranthesis"},
+                        {"LOOKUP(x)(y)", "Invalid characted after"},
+                        {"EVALEXP(sqrt(<VAR(rate)>) / (<VAR(asn)> - <VAR(asn)>))", ""},
+                        {"EVALEXP(4*/2)", "Invalid expression: 'EVALEXP(4*/2)' @ 7"},
+                        {"EVALEXP(4//2)", "Invalid expression"},
+                        {"EVALEXP(rate/8)", "Invalid expression"},
+                        {"EVALEXP(<VAR(label)>)", "Invalid expression"},
+                        {"EVALEXP(2)+1", "Invalid expression"},
+                    });
     EXPECT_FALSE(g_error);
 }
 
@@ -40,16 +41,16 @@ TEST_F(Numbers, AVendorWordDecidesWhatItsParameterMustBe) {
                                    text.substr(equals + 1), pe, {});
     };
     expect_verdicts(check, {
-        {" any\t=", ""},
-        {" ANY=", "Wrong value: ' ANY' "},
-        {"any=x", "'x', should be empty"},
-        {"class-map=voice", ""},
-        {"class-map=video", "match rule 'video'"},
-        {"cos=<site>", "Function name expected"},
-        {"ip dscp=<site>", ""},
-        {"set-qos-transmit=high", "Invalid Function name : high"},
-        {"access-group=10", "WARNING: ACL '10' not defined "},
-    });
+                               {" any\t=", ""},
+                               {" ANY=", "Wrong value: ' ANY' "},
+                               {"any=x", "'x', should be empty"},
+                               {"class-map=voice", ""},
+                               {"class-map=video", "match rule 'video'"},
+                               {"cos=<site>", "Function name expected"},
+                               {"ip dscp=<site>", ""},
+                               {"set-qos-transmit=high", "Invalid Function name : high"},
+                               {"access-group=10", "WARNING: ACL '10' not defined "},
+                           });
 
     EXPECT_TRUE(report_vendor_verdict(check("access-group=10")));
     EXPECT_FALSE(g_error);

@@ -155,32 +155,32 @@ TEST_F(References, AddressEquations) {
     const auto check = [&](std::string_view text) { return validate_ipaddress(pe, {.named = 2}, text); };
     EXPECT_THAT(check("10.vlan+DOMAINID.rate/0.vlan").variables, ElementsAre("DOMAINID", "vlan", "rate", "vlan"));
     expect_verdicts(check, {
-        {"010..200+100.0.255", ""},
-        {"10.0.0.256", "value > 255"},
-        {"10.0.0.4294967296", "value > 255"},
-        {"10.0.0", "neq 4"},
-        {"..", "format for ipaddress : .. @7"},
-        {"10.0.0.1+", "format for ipaddress"},
-        {"10.0.0.site", "'site' is not defined"},
-        {"10.0.0.label", "'label' is not of type 'NUMBER'"},
-    });
+                               {"010..200+100.0.255", ""},
+                               {"10.0.0.256", "value > 255"},
+                               {"10.0.0.4294967296", "value > 255"},
+                               {"10.0.0", "neq 4"},
+                               {"..", "format for ipaddress : .. @7"},
+                               {"10.0.0.1+", "format for ipaddress"},
+                               {"10.0.0.site", "'site' is not defined"},
+                               {"10.0.0.label", "'label' is not of type 'NUMBER'"},
+                           });
 }
 
 TEST_F(References, Owners) {
     expect_verdicts(validate_owner, {
-        {"", ""},
-        {" CORE. PE@", ""},
-        {"CORE.PE ", "owner info : CORE/PE  @"},
-        {"FAR", "domain Name for owner info : FAR"},
-        {"CORE@EDGE.CE", "ERROR : Invalid owner info CORE@"},
-        {"CORE.", "Invalid  owner info : CORE. @"},
-        {"CORE.PE.", "Invalid  owner info : CORE.PE. @"},
-        {"CORE.PE@EDGE", "complete the owner info"},
-        {"CORE.P@EDGE.CE", "nodetypes 'P' , 'CE'"},
-        {"CORE.PE.X", "expected X : CORE.PE.X"},
-        {"CORE.PE.CONN", "Incomplete parameter"},
-        {"CORE.P.CONN.access", "Undefined connection access"},
-    });
+                                        {"", ""},
+                                        {" CORE. PE@", ""},
+                                        {"CORE.PE ", "owner info : CORE/PE  @"},
+                                        {"FAR", "domain Name for owner info : FAR"},
+                                        {"CORE@EDGE.CE", "ERROR : Invalid owner info CORE@"},
+                                        {"CORE.", "Invalid  owner info : CORE. @"},
+                                        {"CORE.PE.", "Invalid  owner info : CORE.PE. @"},
+                                        {"CORE.PE@EDGE", "complete the owner info"},
+                                        {"CORE.P@EDGE.CE", "nodetypes 'P' , 'CE'"},
+                                        {"CORE.PE.X", "expected X : CORE.PE.X"},
+                                        {"CORE.PE.CONN", "Incomplete parameter"},
+                                        {"CORE.P.CONN.access", "Undefined connection access"},
+                                    });
     const auto found = [](std::string_view text) {
         const Owner owner = validate_owner(text);
         return std::tuple{bool{owner}, owner.node, owner.connectionno};

@@ -77,36 +77,38 @@ TEST_F(Variables, ConnectionListsAgreeWithAWalkWhileTheModelGrowsAndIsDropped) {
 TEST_F(Variables, DottedNames) {
     prservicetypevars.append({"VPN", 1, variable("rd", "STRING")});
     prcustvars.append({"VPN", "gold", 1, variable("tier", "NUMBER")});
-    expect_verdicts([&](std::string_view text) { return validate_vars(pe, text); }, {
-        {".", "Variable Name expected"},
-        {"BW", "attribute  : BW"},
-        {"conn.access", "Invalid parameter: 'conn.access'"},
-        {".CONN..CONNECTIONNAME.", ""},
-        {"CONN.access", "conn variable type :CONN.access"},
-        {"CONN.backbone.vlan", "for connection : backbone"},
-        {"CONN.access.vlan.x", "Invalid parameter"},
-        {"SERVICE.any", ""},
-        {"SERVICE.a.b", "SERVICE.variablename"},
-        {"COMMUNITY.rd", ""},
-        {"COMMUNITY", "community variable type :COMMUNITY"},
-        {"COMMUNITY.tier", "community variable  :tier"},
-        {"SNMPCOMM.NAME", ""},
-        {"SNMPCOMM.ID", "variable type :ID"},
-        {"LOCAL.DYNAMIC.NAME", ""},
-        {"LOCAL.DYNAMIC", "pool var : LOCAL.DYNAMIC"},
-        {"CUSTOMER.tier", ""},
-        {"CUSTOMER.rd", "customer variable : CUSTOMER.rd"},
-    });
+    expect_verdicts([&](std::string_view text) { return validate_vars(pe, text); },
+                    {
+                        {".", "Variable Name expected"},
+                        {"BW", "attribute  : BW"},
+                        {"conn.access", "Invalid parameter: 'conn.access'"},
+                        {".CONN..CONNECTIONNAME.", ""},
+                        {"CONN.access", "conn variable type :CONN.access"},
+                        {"CONN.backbone.vlan", "for connection : backbone"},
+                        {"CONN.access.vlan.x", "Invalid parameter"},
+                        {"SERVICE.any", ""},
+                        {"SERVICE.a.b", "SERVICE.variablename"},
+                        {"COMMUNITY.rd", ""},
+                        {"COMMUNITY", "community variable type :COMMUNITY"},
+                        {"COMMUNITY.tier", "community variable  :tier"},
+                        {"SNMPCOMM.NAME", ""},
+                        {"SNMPCOMM.ID", "variable type :ID"},
+                        {"LOCAL.DYNAMIC.NAME", ""},
+                        {"LOCAL.DYNAMIC", "pool var : LOCAL.DYNAMIC"},
+                        {"CUSTOMER.tier", ""},
+                        {"CUSTOMER.rd", "customer variable : CUSTOMER.rd"},
+                    });
 }
 
 TEST_F(Variables, DynamicValues) {
-    expect_verdicts([&](std::string_view text) { return validate_dynamicvar(pe, text); }, {
-        {"vlan <label , 9, 010> <asn,,99999999999>", ""},
-        {"<rate,1,2> <site,1,2>", "variable (site)"},
-        {"<rate,5,05>", "End point (05 ) should exceed start point (5): rate"},
-        {"<rate,1>", "',' expected"},
-        {"<rate, 1, 10 >", "'>' expected"},
-    });
+    expect_verdicts([&](std::string_view text) { return validate_dynamicvar(pe, text); },
+                    {
+                        {"vlan <label , 9, 010> <asn,,99999999999>", ""},
+                        {"<rate,1,2> <site,1,2>", "variable (site)"},
+                        {"<rate,5,05>", "End point (05 ) should exceed start point (5): rate"},
+                        {"<rate,1>", "',' expected"},
+                        {"<rate, 1, 10 >", "'>' expected"},
+                    });
 }
 
 }  // namespace
