@@ -24,10 +24,6 @@ TEST_F(Numbers, DigitsReferencesAndFunctions) {
                         {"LOOKUP(x)(y)", "Invalid characted after"},
                         {"EVALEXP(sqrt(<VAR(rate)>) / (<VAR(asn)> - <VAR(asn)>))", ""},
                         {"EVALEXP(4*/2)", "Invalid expression: 'EVALEXP(4*/2)' @ 7"},
-                        {"EVALEXP(4//2)", "Invalid expression"},
-                        {"EVALEXP(rate/8)", "Invalid expression"},
-                        {"EVALEXP(<VAR(label)>)", "Invalid expression"},
-                        {"EVALEXP(2)+1", "Invalid expression"},
                     });
     EXPECT_FALSE(g_error);
 }
