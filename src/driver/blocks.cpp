@@ -10,9 +10,11 @@
 #include "filters/routemap.h"
 #include "model/network.h"
 #include "topology/address_pools.h"
+#include "topology/connection_type.h"
 #include "topology/domain_connections.h"
 #include "topology/domains.h"
 #include "topology/lists.h"
+#include "topology/logical_interface.h"
 #include "topology/network.h"
 #include "topology/node_types.h"
 #include "topology/pool_classes.h"
@@ -85,6 +87,8 @@ void parse_topology_block(Input& file, TokenId keyword) {
     case TokenId::nodes: return parse_nodes(file);
     case TokenId::addresspool: return parse_addresspools(file);
     case TokenId::connections: return parse_connections(file);
+    case TokenId::logicalinterface: return parse_logint(file);
+    case TokenId::connectiontype: return parse_connectiontypes(file);
     default: refuse_block(file);
     }
 }
