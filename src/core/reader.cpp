@@ -50,7 +50,7 @@ bool Reader::set_foundflag(std::string_view keyword) {
 }
 
 void Reader::check_mandatory(Complaint missing, int line) const {
-    if (const auto keyword = keywords_.validate_mandatoryfields(found_)) missing.raise(*keyword, line);
+    if (const auto keyword = first_missing()) missing.raise(*keyword, line);
 }
 
 bool Reader::check_length(std::string_view keyword, std::string_view value, Complaint too_long, int line) const {

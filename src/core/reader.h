@@ -40,7 +40,8 @@ public:
     void clear_foundflag() { found_ = 0; }
     bool found(std::string_view keyword) const { return (found_ & keywords_.set_of(keyword)) != 0; }
 
-    // Complains of the first mandatory keyword that was not met.
+    // The first mandatory keyword that was not met, and a complaint of it.
+    std::optional<std::string_view> first_missing() const { return keywords_.validate_mandatoryfields(found_); }
     void check_mandatory(Complaint missing, int line = Line) const;
 
     // Complains of a value longer than its keyword allows, and says whether it is short enough.

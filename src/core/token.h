@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "core/text.h"
 
 namespace vek {
 
@@ -75,6 +78,9 @@ struct Token {
     std::string text;  // as written; a quoted string without its quotes
 
     int id_number() const { return static_cast<int>(id); }
+
+    // Nothing unless this is a number, and one within 32 bits.
+    std::optional<int> as_number() const { return id == TokenId::number ? leading_number(text) : std::nullopt; }
 };
 
 }  // namespace vek

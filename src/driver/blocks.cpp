@@ -15,6 +15,7 @@
 #include "topology/domains.h"
 #include "topology/lists.h"
 #include "topology/logical_interface.h"
+#include "topology/logical_paths.h"
 #include "topology/network.h"
 #include "topology/node_types.h"
 #include "topology/pool_classes.h"
@@ -89,6 +90,7 @@ void parse_topology_block(Input& file, TokenId keyword) {
     case TokenId::connections: return parse_connections(file);
     case TokenId::logicalinterface: return parse_logint(file);
     case TokenId::connectiontype: return parse_connectiontypes(file);
+    case TokenId::logical_path: return parse_logicalconnection(file);
     default: refuse_block(file);
     }
 }

@@ -29,8 +29,8 @@ Attribute Attribute::in_small_letters() const {
 int Attribute::number(Complaint out_of_range) const { return to_number(value.text, out_of_range, line); }
 
 int Attribute::expect_number(Complaint otherwise) const {
-    const std::optional<int> number = leading_number(value.text);
-    if (value.id != TokenId::number || !number) otherwise.raise(value.text, line);
+    const std::optional<int> number = value.as_number();
+    if (!number) otherwise.raise(value.text, line);
     return number.value_or(0);
 }
 

@@ -11,6 +11,7 @@
 #include "syntax/comma_list.h"
 #include "syntax/node_name.h"
 #include "syntax/vocabulary.h"
+#include "topology/member_syntax.h"
 
 namespace vek {
 namespace {
@@ -69,20 +70,10 @@ constexpr ListSyntax item_syntax(Wording unknown_attribute, Wording no_separator
             .closing = closing};
 }
 
-constexpr ListSyntax member_syntax =
-    item_syntax(not_attribute, "ERROR: Invalid syntax ',' expected:%s @ %d\n", Closing::after_value);
 constexpr ListSyntax interface_syntax =
     item_syntax(not_attribute, "ERROR: Invalid syntax ',' expected :%s @ %d\n", Closing::after_value);
 constexpr ListSyntax aps_syntax =
     item_syntax("ERROR: Invalid attribute: %s @%d\n", "ERROR:',' or ')' expected : %s @ %d\n", Closing::anywhere);
-
-constexpr NodeSyntax member_node{
-    .rejected = rejected,
-    .unknown_domain = reports("ERROR: Domain undefined :%s @ %d\n"),
-    .no_dot = "ERROR:'.' expected as a qualifer for node type:%s @ %d\n",
-    .nodetype_not_word = "ERROR: Node expected expected : %s @%d\n",
-    .unknown_nodetype = reports("ERROR: Invalid node type.: %s  @%d\n"),
-};
 
 constexpr NodeSyntax aps_node{
     .no_dot = "ERROR: . expected for domain.nodetype @%d\n",
@@ -205,7 +196,7 @@ void extract_members(Input& file, const domainconntypes_rec& connection, std::un
 
     AttributeList list{file, membertokens, member_syntax};
     list.expect_first("NODE", "ERROR: Invalid syntax Keword 'NODE' expected :%s @ %d\n");
-    member.fixed.node = read_node(list, member_node);
+    member.fixed.node = read_node(list, member_node("ERROR: Invalid node type.: %s  @%d\n"));
     if (!members.insert(member.fixed.node).second) {
         report("ERROR: Duplicate MEMBER in connection for same domain and nodetype. :  @%d\n", Line);
     }

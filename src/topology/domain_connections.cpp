@@ -54,7 +54,7 @@ Limit read_limit(Reader& in, Wording otherwise) {
     if (!in.set_foundflag(keyword)) fail_about(otherwise, written.text);
     in.expect(TokenId::equals, "ERROR: Invalid syntax '=' expected :%s@ %d\n");
     const Token value = in.next();
-    return {keyword, value.text, value.id == TokenId::number ? leading_number(value.text) : std::nullopt};
+    return {keyword, value.text, value.as_number()};
 }
 
 void read_entry(Input& file, const std::string& from) {
