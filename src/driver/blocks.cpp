@@ -9,6 +9,13 @@
 #include "filters/prefixlist.h"
 #include "filters/routemap.h"
 #include "model/network.h"
+#include "qos/drop_rules.h"
+#include "qos/enrolment.h"
+#include "qos/mark_rules.h"
+#include "qos/match_rules.h"
+#include "qos/police_rules.h"
+#include "qos/policy.h"
+#include "qos/shape_rules.h"
 #include "topology/address_pools.h"
 #include "topology/connection_type.h"
 #include "topology/domain_connections.h"
@@ -123,6 +130,13 @@ void parse_firewall_block(Input& file, TokenId keyword) {
 void parse_qos_block(Input& file, TokenId keyword) {
     switch (keyword) {
     case TokenId::accesslist: return parse_accesslist(file, Section::qos);
+    case TokenId::qosmatchrules: return parse_qosmatchrules(file);
+    case TokenId::qosmarkrules: return parse_qosmarkrules(file);
+    case TokenId::qospolicerules: return parse_qospolicerules(file);
+    case TokenId::qosshaperules: return parse_qosshaperules(file);
+    case TokenId::qosdroprules: return parse_qosdroprules(file);
+    case TokenId::qospolicy: return parse_qospolicy(file);
+    case TokenId::qos_service_enrollvar: return parse_serviceenrollvar(file);
     default: refuse_block(file);
     }
 }

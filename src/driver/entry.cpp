@@ -10,6 +10,9 @@
 #include "core/tokenizer.h"
 #include "driver/sections.h"
 #include "model/record_list.h"
+#include "qos/police_rules.h"
+#include "qos/policy.h"
+#include "qos/shape_rules.h"
 #include "store/writer.h"
 #include "topology/connection_number.h"
 #include "vek/vekload.h"
@@ -23,6 +26,9 @@ void InitialiseGlobalData() {
     g_connectionno = 0;
     g_error = false;
     Line = 1;
+    policeuniquenumber = 0;
+    matchuniquenumber = 0;
+    policynumber = 0;
 }
 
 // Starts a run from a clean state, and leaves nothing of it behind.

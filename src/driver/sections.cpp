@@ -11,6 +11,7 @@
 #include "driver/header.h"
 #include "filters/cross_check.h"
 #include "model/network.h"
+#include "qos/policy.h"
 #include "store/access_filter.h"
 #include "store/change_check.h"
 #include "store/read_back.h"
@@ -79,6 +80,7 @@ void check_changes(Section section, Options options) {
 void end_section(Section section, Options options) {
     if (section == Section::routing) validate_filters();
     validateuser_vars();
+    if (section == Section::qos) require(validate_custpolicies());
     check_changes(section, options);
 }
 

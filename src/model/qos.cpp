@@ -1,11 +1,6 @@
 #include "model/qos.h"
 
 namespace vek {
-namespace {
-
-int next_number(const auto& rows) { return static_cast<int>(rows.size()) + 1; }
-
-}  // namespace
 
 RecordList<matchruledesclist_rec> prmatchruledesclist{matchrule_table};
 RecordList<markruledesclist_rec> prmarkruledesclist{markrule_table};

@@ -11,6 +11,9 @@
 
 namespace vek {
 
+// Entries, actions, sub-rules and classes are numbered from 1, without gaps.
+int next_number(const auto& earlier) { return static_cast<int>(earlier.size()) + 1; }
+
 // What every kind of rule begins with. A policy hands one to each rule written inside it.
 struct RuleHead {
     Node node;

@@ -33,6 +33,9 @@ void erase_accesslists(FilledDatabase& db, std::string_view condition) {
     }
 }
 
+// A QOS section must define the policies that customer types name.
+void allow_empty_qos(FilledDatabase& db) { db.erase("custconnqospolicy"); }
+
 void expect_same_tables(Database& actual, Database& expected) {
     auto tables = actual.dump();
     for (const auto& [name, rows] : expected.dump()) EXPECT_EQ(tables[name], rows) << name;
@@ -53,6 +56,10 @@ void expect_reload(const Reload& reload, const char* option) {
     FilledDatabase db, expected;
     for (const Section section : reload.emptied) erase_data(expected, section);
     erase_accesslists(expected, reload.accesslists_lost);
+    if (reload.section == Section::qos) {
+        allow_empty_qos(db);
+        allow_empty_qos(expected);
+    }
 
     const bool is_compared = (reload.section == Section::topology || reload.section == Section::customer);
     if (is_compared && option != std::string_view{"overwritedata"}) erase_data(db, reload.section);
@@ -88,6 +95,8 @@ TEST(ReadBack, ALaterSectionDropsWhatWasReadBack) {
     FilledDatabase db, expected;
     for (const Section section : {Section::routing, Section::qos}) erase_data(expected, section);
     erase_accesslists(expected, "usage IN ('route-filter', 'QOS')");
+    allow_empty_qos(db);
+    allow_empty_qos(expected);
     ASSERT_TRUE(db.load(empty_section(Section::routing) + empty_section(Section::qos)).loaded());
     expect_same_tables(db, expected);
 }
@@ -124,6 +133,7 @@ TEST(ReadBack, GivesEachOddValueItsMeaning) {
     };
     FilledDatabase db;
     for (const auto& each : cases) db.update(each.table, formatted("%s = %s", each.column, each.stored));
+    allow_empty_qos(db);
     ASSERT_TRUE(rewrite_but(Section::qos, db).loaded());
     for (const auto& each : cases) {
         EXPECT_THAT(db.values(each.table, each.column), Each(each.rewritten)) << each.table << '.' << each.column;
