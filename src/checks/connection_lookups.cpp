@@ -63,6 +63,11 @@ bool validate_logint(const Node& node, std::string_view devicetype, std::string_
     return interfaces.contains(node, devicetype, inttype, intno);
 }
 
+bool validate_nodelogint(const Node& node, std::string_view inttype, std::string_view intno) {
+    static Index<prdomainnodelogint, &Interface::node, &Interface::inttype, &Interface::intno> interfaces;
+    return interfaces.contains(node, inttype, intno);
+}
+
 std::optional<int> check_logint(const Node& node, std::string_view devicetype, std::string_view intno) {
     static Index<prdomainnodelogint, &Interface::node, &Interface::devicetype, &Interface::intno> interfaces;
     const bool is_number = intno == "N" || (!intno.empty() && is_digit(intno.front()));

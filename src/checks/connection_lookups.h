@@ -30,6 +30,7 @@ bool validata_APS(const connapsdatalist_rec& entry);
 
 bool validate_logint(const Node& node, std::string_view devicetype, std::string_view inttype,
                      std::string_view intno);
+bool validate_nodelogint(const Node& node, std::string_view inttype, std::string_view intno);
 
 // The sequence, from 1, of the next IP group of a loopback or tunnel. Nothing when the node type is unknown, or
 // when the number neither begins with a digit nor is N.

@@ -1,5 +1,7 @@
 #include "checks/customer_lookups.h"
 
+#include <algorithm>
+
 #include "checks/connection_lookups.h"
 #include "checks/lookups.h"
 #include "model/connections.h"
@@ -16,6 +18,11 @@ bool has_member_in(std::string_view domainname, int connectionno) {
     return members.contains(domainname, connectionno);
 }
 
+// A row written before its block's SERVICETYPE is completed later, so no index may look at that field.
+bool any_of_service(const auto& rows, std::string_view servicetype) {
+    return std::ranges::any_of(rows, [servicetype](const auto* row) { return row->servicetype == servicetype; });
+}
+
 }  // namespace
 
 bool validate_customertypes(std::string_view conntypename) {
@@ -25,24 +32,24 @@ bool validate_customertypes(std::string_view conntypename) {
 
 bool validate_customernode(std::string_view servicetype, std::string_view conntypename, std::string_view nodetype) {
     using Entry = custconnnodes_rec;
-    static Index<prcustconnnodes, &Entry::servicetype, &Entry::conntypename, &Entry::nodetype> entries;
-    return entries.contains(servicetype, conntypename, nodetype);
+    static Index<prcustconnnodes, &Entry::conntypename, &Entry::nodetype> entries;
+    return any_of_service(entries.all(conntypename, nodetype), servicetype);
 }
 
 bool validate_custvars(std::string_view servicetype, std::string_view conntypename, std::string_view variablename) {
     using Entry = custvars_rec;
-    static Index<prcustvars, &Entry::servicetype, &Entry::conntypename, variable_name<Entry>> entries;
-    return entries.contains(servicetype, conntypename, variablename);
+    static Index<prcustvars, &Entry::conntypename, variable_name<Entry>> entries;
+    return any_of_service(entries.all(conntypename, variablename), servicetype);
 }
 
 bool validate_customerinterfaces(const custconninterfaces_rec& entry) {
     using Entry = custconninterfaces_rec;
-    static Index<prcustconninterfaces, &Entry::servicetype, &Entry::conntypename, &Entry::nodetype,
+    static Index<prcustconninterfaces, &Entry::conntypename, &Entry::nodetype,
                  &Entry::nodeinstance, &Entry::connectionname, &Entry::instanceno, &Entry::interfacetype,
                  &Entry::encapsulationtype>
         entries;
-    return entries.contains(entry.servicetype, entry.conntypename, entry.nodetype, entry.nodeinstance,
-                            entry.connectionname, entry.instanceno, entry.interfacetype, entry.encapsulationtype);
+    return any_of_service(entries.all(entry.conntypename, entry.nodetype, entry.nodeinstance,
+                            entry.connectionname, entry.instanceno, entry.interfacetype, entry.encapsulationtype), entry.servicetype);
 }
 
 bool validate_poolclassmap(const poolclassmap_rec& mapping) {
@@ -67,7 +74,7 @@ ConnectionVerdict validate_nodeconninst(const Node& node, std::string_view conne
     return {{}, connectionno};
 }
 
-bool validate_nodeconnections(const custconninterfaces_rec& entry) {
+bool validate_nodeconnections(const Node& node, const custconninterfaces_rec& entry) {
     const int connectionno = getconnidfromname(entry.connectionname);
     if (connectionno == 0) {
         warn("ERROR: Invalid connection name : %s @%d\n", entry.connectionname, Line);
@@ -78,12 +85,11 @@ bool validate_nodeconnections(const custconninterfaces_rec& entry) {
              entry.interfacetype, entry.encapsulationtype, Line);
         return false;
     }
-    if (entry.remotedomain.empty()) return true;
-    if (entry.remotenodetype.empty()) return has_member_in(entry.remotedomain, connectionno);
+    if (node.domainname.empty()) return true;
+    if (node.nodetype.empty()) return has_member_in(node.domainname, connectionno);
 
-    const Node remote{entry.remotedomain, entry.remotenodetype};
-    const domainnodes_rec* type = validate_node(remote);
-    return is_member(remote, connectionno) && type && type->maxnode >= entry.nodeinstance;
+    const domainnodes_rec* type = validate_node(node);
+    return is_member(node, connectionno) && type && type->maxnode >= entry.nodeinstance;
 }
 
 }  // namespace vek

@@ -29,8 +29,9 @@ struct ConnectionVerdict : Verdict {
 // The connection type must exist, and the instance be within the node type's maximum if the node type exists.
 ConnectionVerdict validate_nodeconninst(const Node& node, std::string_view connectionname, int nodeinstance);
 
-// Whether a customer's CONNECTION entry fits its connection type and, where it names them, its remote domain and
-// node type. An unknown connection type, interface type or encapsulation is also emitted, without failing the run.
-bool validate_nodeconnections(const custconninterfaces_rec& entry);
+// Whether a customer's CONNECTION entry fits its connection type, of which the entry's own node, as far as it is
+// named, must be a member. An unknown connection type, interface type or encapsulation is also emitted, without
+// failing the run.
+bool validate_nodeconnections(const Node& node, const custconninterfaces_rec& entry);
 
 }  // namespace vek

@@ -20,6 +20,7 @@
 #include "topology/connection_type.h"
 #include "topology/domain_connections.h"
 #include "topology/domains.h"
+#include "topology/customer_type.h"
 #include "topology/lists.h"
 #include "topology/logical_interface.h"
 #include "topology/logical_paths.h"
@@ -103,9 +104,8 @@ void parse_topology_block(Input& file, TokenId keyword) {
 }
 
 void parse_customer_block(Input& file, TokenId keyword) {
-    switch (keyword) {
-    default: refuse_block(file);
-    }
+    if (keyword != TokenId::customer_type) refuse_block(file);
+    parse_customertype(file);
 }
 
 void parse_routing_block(Input& file, TokenId keyword) {

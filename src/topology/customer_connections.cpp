@@ -1,0 +1,99 @@
+// The connections of a customer type, with their filters on the remote node.
+#include "checks/connection_lookups.h"
+#include "checks/customer_lookups.h"
+#include "checks/variables.h"
+#include "topology/customer_items.h"
+
+namespace vek {
+namespace {
+
+// REMOTENODEFILTER = ( variable = SAME, variable = DIFFERENT )
+// The variables of the connection type are known only if its NAME has been read.
+std::vector<custconnfilters_rec> extract_custconnfilters(Input& file, const Node& node,
+                                                         std::string_view connectionname) {
+    const ConnectionList connections{.named = getconnidfromname(connectionname)};
+    std::vector<custconnfilters_rec> filters;
+    AttributeList list{file, customerinterfacetokens, customer_syntax};
+    while (const auto variable = list.next_key()) {
+        const std::string condition = converttocap(list.read_value(variable->text).value.text);
+        if (condition != "SAME" && condition != "DIFFERENT") {
+            fail("Variable value can be only SAME/DIFFERENT : %s @ %d\n", condition, Line);
+        }
+        if (!validate_vars(node, variable->text, connections)) {
+            fail("Variable '%s' is not defined.  @ %d\n", variable->text, Line);
+        }
+        filters.push_back({.remotevariablename = variable->text, .remotevarcondition = condition});
+    }
+    return filters;
+}
+
+void read_attribute(AttributeList& list, const std::string& name, custconninterfaces_rec& entry) {
+    constexpr Wording too_long = "ERROR: Token length exceeds maximum limit: '%s' @ %d\n";
+    list.expect(TokenId::equals, equals_expected_instead);
+    if (name == "SPEED") fail_about(invalid_customer_attribute, name);
+
+    const Attribute given{name, list.next(), Line};
+    if (name == "NAME") {
+        entry.connectionname = list.limited(given, too_long);
+    } else if (name == "INTERFACETYPE") {
+        entry.interfacetype = converttocap(list.limited(given, too_long));
+    } else if (name == "ENCAPSULATION") {
+        entry.encapsulationtype = converttocap(given.value.text);
+    } else if (name == "REMOTEDOMAINID") {
+        entry.remotedomain = list.limited(given, too_long);
+    } else {
+        entry.remotenodetype = list.limited(given, too_long);
+    }
+}
+
+void check_connection(const Node& node, const custconninterfaces_rec& entry, int line) {
+    if (!validate_nodeconnections(node, entry)) {
+        report("ERROR: Invalid interfacename/encapsulation/maxconn/maxnode  type for node : %s @ %d \n",
+               node.nodetype, line);
+    }
+    if (validate_customerinterfaces(entry)) {
+        report("ERROR: Duplicate values for interfacetype/connectionname/encap type/instance no : %s @ %d \n",
+               node.nodetype, line);
+    }
+}
+
+}  // namespace
+
+void extract_custnodeinterfaces(Input& file, CustomerType& customer) {
+    Reader in{file, customerinterfacetokens};
+    const auto [node, nodeinstance, instanceno] = read_place(in, customer);
+    custconninterfaces_rec entry{.servicetype = customer.record.servicetype,
+                                 .conntypename = customer.record.conntypename,
+                                 .nodetype = node.nodetype,
+                                 .nodeinstance = nodeinstance,
+                                 .instanceno = instanceno};
+    std::vector<custconnfilters_rec> filters;
+
+    AttributeList list{file, customerinterfacetokens, customer_syntax};
+    while (const auto key = list.next_key()) {
+        const std::string name = converttocap(key->text);
+        if (!list.set_foundflag(name)) fail("ERROR: Duplicate token: '%s' @ %d", name, Line);
+        if (key->id == TokenId::subblock) {
+            filters = extract_custconnfilters(file, node, entry.connectionname);
+        } else if (key->id == TokenId::attribute) {
+            read_attribute(list, name, entry);
+        } else {
+            fail_about(invalid_customer_attribute, name);
+        }
+    }
+    list.check_mandatory(reports("ERROR: token '%s' is missing for CONNECTION in CUSTOMER-TYPE  block : @ %d\n"),
+                         in.start_line());
+    check_connection(node, entry, in.start_line());
+
+    for (custconnfilters_rec& filter : filters) {
+        filter.nodetype = node.nodetype;
+        filter.nodeinstance = nodeinstance;
+        filter.connectionname = entry.connectionname;
+        filter.instanceno = instanceno;
+        customer.add(prcustconnfilters, std::move(filter));
+    }
+    entry.nodetype = stored_nodetype(node);
+    customer.add(prcustconninterfaces, std::move(entry));
+}
+
+}  // namespace vek

@@ -1,0 +1,25 @@
+#include "topology/customer_items.h"
+
+namespace vek {
+namespace {
+
+constexpr Wording no_connection_instance = "ERROR: Connection instance  number expected %s @%d\n";
+
+}  // namespace
+
+int read_instance(Reader& in, Wording not_number) {
+    in.expect(TokenId::hash, hash_expected);
+    return Attribute{.value = in.next(), .line = Line}.expect_number(not_number);
+}
+
+ConnectionPlace read_site_place(Reader& in, const CustomerType& customer) {
+    return {customer.site_node(), read_instance(in), read_instance(in, no_connection_instance)};
+}
+
+ConnectionPlace read_place(Reader& in, const CustomerType& customer) {
+    if (customer.site) return read_site_place(in, customer);
+    if (customer.record.connectto.empty()) fail("ERROR: Give CONNECTTO token before CONNECTION @ %d\n", Line);
+    return {.node = customer.connect_to, .instanceno = read_instance(in, no_connection_instance)};
+}
+
+}  // namespace vek
