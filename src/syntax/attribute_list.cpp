@@ -53,17 +53,24 @@ std::vector<Attribute> AttributeList::read_all() {
     return attributes;
 }
 
-std::optional<Token> AttributeList::next_keyword() {
+std::optional<Token> AttributeList::next_key() {
     if (!std::exchange(at_start_, false) && !read_separator()) return std::nullopt;
 
-    Token keyword = next_in_capitals();
-    if (keyword.id == TokenId::close && syntax_.closing == Closing::anywhere) return std::nullopt;
+    Token key = next();
+    if (key.id == TokenId::close && syntax_.closing == Closing::anywhere) return std::nullopt;
+    return key;
+}
+
+std::optional<Token> AttributeList::next_keyword() {
+    const std::optional<Token> key = next_key();
+    if (!key) return std::nullopt;
+
+    Token keyword{key->id, converttocap(key->text)};
     repeated_ = !set_foundflag(keyword.text) && keyword.text != "CONTEXT";
     if (repeated_) syntax_.repeated.raise(keyword.text);
     if (keyword.id == TokenId::subblock && syntax_.nests) return keyword;
     if (keyword.id != TokenId::attribute && keyword.id != TokenId::list_attribute) {
-        fail_about(syntax_.not_attribute,
-                   syntax_.spelling == Spelling::capitals ? keyword.text : file().last_token().text);
+        fail_about(syntax_.not_attribute, syntax_.spelling == Spelling::capitals ? keyword.text : key->text);
     }
     return keyword;
 }

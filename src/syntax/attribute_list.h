@@ -79,6 +79,9 @@ public:
     std::optional<Token> next_keyword();
     Attribute read_value(std::string name);
 
+    // In place of `next_keyword`, for an item that judges its keys itself: any token, as written.
+    std::optional<Token> next_key();
+
     // For a list whose first entry the item reads itself: the attributes then begin after a comma.
     void take_first_entry() { at_start_ = false; }
 
