@@ -44,12 +44,12 @@ bool validate_custvars(std::string_view servicetype, std::string_view conntypena
 
 bool validate_customerinterfaces(const custconninterfaces_rec& entry) {
     using Entry = custconninterfaces_rec;
-    static Index<prcustconninterfaces, &Entry::conntypename, &Entry::nodetype,
-                 &Entry::nodeinstance, &Entry::connectionname, &Entry::instanceno, &Entry::interfacetype,
-                 &Entry::encapsulationtype>
+    static Index<prcustconninterfaces, &Entry::conntypename, &Entry::nodetype, &Entry::nodeinstance,
+                 &Entry::connectionname, &Entry::instanceno, &Entry::interfacetype, &Entry::encapsulationtype>
         entries;
-    return any_of_service(entries.all(entry.conntypename, entry.nodetype, entry.nodeinstance,
-                            entry.connectionname, entry.instanceno, entry.interfacetype, entry.encapsulationtype), entry.servicetype);
+    return any_of_service(entries.all(entry.conntypename, entry.nodetype, entry.nodeinstance, entry.connectionname,
+                                      entry.instanceno, entry.interfacetype, entry.encapsulationtype),
+                          entry.servicetype);
 }
 
 bool validate_poolclassmap(const poolclassmap_rec& mapping) {

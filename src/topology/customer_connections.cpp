@@ -7,6 +7,9 @@
 namespace vek {
 namespace {
 
+constexpr ListSyntax connection_syntax =
+    nesting_customer_syntax("ERROR: Duplicate token: '%s' @ %d", invalid_customer_attribute);
+
 // REMOTENODEFILTER = ( variable = SAME, variable = DIFFERENT )
 // The variables of the connection type are known only if its NAME has been read.
 std::vector<custconnfilters_rec> extract_custconnfilters(Input& file, const Node& node,
@@ -69,16 +72,12 @@ void extract_custnodeinterfaces(Input& file, CustomerType& customer) {
                                  .instanceno = instanceno};
     std::vector<custconnfilters_rec> filters;
 
-    AttributeList list{file, customerinterfacetokens, customer_syntax};
-    while (const auto key = list.next_key()) {
-        const std::string name = converttocap(key->text);
-        if (!list.set_foundflag(name)) fail("ERROR: Duplicate token: '%s' @ %d", name, Line);
-        if (key->id == TokenId::subblock) {
+    AttributeList list{file, customerinterfacetokens, connection_syntax};
+    while (const auto keyword = list.next_keyword()) {
+        if (keyword->text == "REMOTENODEFILTER") {
             filters = extract_custconnfilters(file, node, entry.connectionname);
-        } else if (key->id == TokenId::attribute) {
-            read_attribute(list, name, entry);
         } else {
-            fail_about(invalid_customer_attribute, name);
+            read_attribute(list, keyword->text, entry);
         }
     }
     list.check_mandatory(reports("ERROR: token '%s' is missing for CONNECTION in CUSTOMER-TYPE  block : @ %d\n"),

@@ -19,8 +19,8 @@ class CustomerType {
 public:
     custconntypes_rec record{.addressmode = "AUTOMATIC", .routingenabled = 1, .custsitetype = "CUSTOMER"};
     std::vector<std::string> addresstypes{"STATIC", "DYNAMIC", "NONE"};
-    Node connect_to;                    // the node type that CONNECTTO names
-    custconnnodes_rec* site = nullptr;  // the NODETYPE, once read
+    Node connect_to;                                     // the node type that CONNECTTO names
+    custconnnodes_rec* site = nullptr;                   // the NODETYPE, once read
     std::unordered_set<std::string> site_interfaces;     // its LOOPBACK and TUNNEL entries
     std::unordered_map<std::string, int> policy_counts;  // by the name of their list
     int variable_count = 0;
@@ -64,6 +64,15 @@ inline constexpr Wording equals_expected_instead = "ERROR: Invalid syntax '=' ex
 inline constexpr Wording hash_expected = "ERROR: Keyword '#' expected: %s @%d\n";
 inline constexpr Wording duplicate_item = "ERROR: Duplicate token: '%s' @ %d\n";
 inline constexpr Wording invalid_customer_attribute = "ERROR: Invalid attribute name : %s @ %d\n";
+
+// For the lists that have sub-block keywords among their attributes.
+constexpr ListSyntax nesting_customer_syntax(Complaint repeated, Wording not_attribute) {
+    ListSyntax syntax = customer_syntax;
+    syntax.repeated = repeated;
+    syntax.not_attribute = not_attribute;
+    syntax.nests = true;
+    return syntax;
+}
 
 // # number
 int read_instance(Reader& in, Wording not_number = "ERROR: Node instance  number expected %s @%d\n");

@@ -10,6 +10,9 @@ namespace {
 constexpr KeywordTable customerqoslisttokens{"( ) =",
                                              {mandatory(attribute("NAME", 100)), mandatory(subblock("LIST"))}};
 
+constexpr ListSyntax policy_list_syntax =
+    nesting_customer_syntax(reports(duplicate_item), "ERROR: Invalid attribute %s @%d in CUSTOMERTYPES\n");
+
 constexpr KeywordTable poolclassmaptokens{
     "( ) =",
     {mandatory(attribute("ROLETYPE")), mandatory(attribute("HOSTTYPE")), mandatory(attribute("NATTYPE")),
@@ -58,22 +61,18 @@ void set_attribute(poolclassmap_rec& mapping, const Attribute& given) {
 void extract_custqospolicylist(Input& file, CustomerType& customer) {
     std::string listname;
     std::vector<std::string> policies;
-    AttributeList list{file, customerqoslisttokens, customer_syntax};
-    while (const auto key = list.next_key()) {
-        const std::string name = converttocap(key->text);
-        if (!list.set_foundflag(name)) reports(duplicate_item).raise(name);
-        if (key->id != TokenId::attribute && key->id != TokenId::subblock) {
-            fail("ERROR: Invalid attribute %s @%d in CUSTOMERTYPES\n", name, Line);
-        }
+    AttributeList list{file, customerqoslisttokens, policy_list_syntax};
+    while (const auto keyword = list.next_keyword()) {
         list.expect(TokenId::equals, equals_expected_instead);
-        if (name == "NAME") {
+        if (keyword->text == "NAME") {
             listname = list.next().text;
-            list.check_length(name, listname, "ERROR: Token size exceeds maximum size: '%s' @ %d\n");
+            list.check_length("NAME", listname, "ERROR: Token size exceeds maximum size: '%s' @ %d\n");
         } else if (listname.empty()) {
             fail("ERROR: Give NAME before defining LIST in QOSPOLICYLIST for customer block @%d\n", Line);
         } else {
             policies = extractlist(
-                list.expect(TokenId::quoted, "ERROR: LIST in QOSPOLICYLIST should be in quoted strings @%d\n").text);
+                list.expect(TokenId::quoted, "ERROR: LIST in QOSPOLICYLIST should be in quoted strings @%d\n")
+                    .text);
         }
     }
     list.check_mandatory("ERROR: token '%s' is missing for QOSPOLICYLIST in CUSTOMER-TYPE  block : @ %d\n",

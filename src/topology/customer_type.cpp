@@ -70,8 +70,9 @@ void extract_custconntype(Input& file, CustomerType& customer) {
             customer.record.directconnect = 1;
         }
     }
-    list.check_mandatory(reports("ERROR: token '%s' is missing for CONNECTIONTYPE in CUSTOMER-TYPE  block : @ %d\n"),
-                         list.start_line());
+    list.check_mandatory(
+        reports("ERROR: token '%s' is missing for CONNECTIONTYPE in CUSTOMER-TYPE  block : @ %d\n"),
+        list.start_line());
 }
 
 // The mode and the type may be any word.
