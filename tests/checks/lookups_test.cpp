@@ -36,15 +36,13 @@ TEST_F(Lookups, PoolClassMappingsClashByRoleOrByEnrollingForAll) {
     EXPECT_FALSE(validate_poolclassmap(mapping("spoke", "client", 0)));
 }
 
-TEST_F(Lookups, ACustomerConnectionNeedsItsRemoteEnd) {
+TEST_F(Lookups, ACustomerConnectionNeedsItsNodeAsAMember) {
     prdomaininttypes.append({2, "Serial", "PPP"});
-    const auto fits = [](const Node& remote, int instance) {
-        return validate_nodeconnections({.nodeinstance = instance,
-                                         .connectionname = "access",
-                                         .interfacetype = "Serial",
-                                         .encapsulationtype = "PPP",
-                                         .remotedomain = remote.domainname,
-                                         .remotenodetype = remote.nodetype});
+    const auto fits = [](const Node& node, int instance) {
+        return validate_nodeconnections(node, {.nodeinstance = instance,
+                                               .connectionname = "access",
+                                               .interfacetype = "Serial",
+                                               .encapsulationtype = "PPP"});
     };
     EXPECT_TRUE(fits({}, 9) && fits({"CORE"}, 9) && fits(pe, 2));
     EXPECT_FALSE(fits({"FAR"}, 1) || fits(p, 1) || fits(pe, 3));
