@@ -223,7 +223,7 @@ void LogicalInterfaceBlock::insert_loglnode() const {
     }
     if (group_.terms.dependencies.size() > 1) {
         report("ERROR: Loopback addresses can have atmost one dependendent variable @%d\n", Line);
-        abandon_block(BlockAbandoned::Skip::from_next_token);
+        abandon_block(BlockAbandoned::Skip::from_next_token);  // even at END, and then past the next block
     }
     store_ip_group(point, group_);
 }
