@@ -28,10 +28,14 @@ struct Compared {
 struct Traits {
     struct Limits {
         int maximum = 0, minimum = 0;
+
+        bool operator==(const Limits&) const = default;
     };
 
     std::string key;  // all the columns that must be equal
     Limits limits;
+
+    bool operator==(const Traits&) const = default;
 };
 
 struct ComparedColumns {
@@ -93,11 +97,16 @@ public:
 
     // Rows are compared as they are fetched, but the table is read to its end: a failed read is reported alone.
     bool operator()() const {
-        std::optional<Candidates> candidates;  // a new network never needs them
+        auto in_step = parsed_.begin();
+        std::optional<Candidates> candidates;
         std::optional<Row> lost;
         const bool read = reader_.for_each([&](Row&& stored) {
+            if (lost) return;
+            const Traits traits = comparison_.traits_of(stored);
+            // Most tables are unchanged or have grown at the end, and need no index.
+            if (in_step != parsed_.end() && comparison_.traits_of(*in_step++) == traits) return;
             if (!candidates) candidates.emplace(parsed_, comparison_);
-            if (!lost && !candidates->cover(comparison_.traits_of(stored))) lost = std::move(stored);
+            if (!candidates->cover(traits)) lost = std::move(stored);
         });
         if (read && lost) complain_(*lost);
         return read && !lost;

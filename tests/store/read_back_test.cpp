@@ -114,6 +114,36 @@ TEST(ReadBack, OverwritingCustomersSparesTheSectionsThatTheFileHasCarried) {
     }
 }
 
+TEST(ReadBack, KeepsWhatTheLastOfARepeatedSectionDefinesPastTheCustomers) {
+    const auto routing = [](std::string_view name) {
+        return empty_section(Section::routing) +
+               formatted(R"(ACCESSLIST D.N BEGIN DESCRIPTION = (ACL-TYPE = extended-named, NAME-TYPE = STRING,
+                            ACL-NAME = "%s", OWNER = ospf, USAGE = route-filter) FORMAT = (TYPE = deny) END )",
+                         name);
+    };
+    Database db;
+    ASSERT_TRUE(db.load(topology("")).loaded());
+    const Outcome outcome =
+        db.load(routing("A") + routing("B") + empty_section(Section::customer), "overwritedata");
+    ASSERT_TRUE(outcome.loaded()) << outcome;
+    EXPECT_THAT(db.rows("SELECT aclname FROM domainaccesslist"), ElementsAre("B"));
+}
+
+TEST(ReadBack, TheExamplePassesItsOwnChangeCheck) {
+    const std::string example = VEK_SOURCE_DIR "/examples/provider.net";
+    Database db, first;
+    ASSERT_TRUE(db.load_file(example).loaded());
+    first.session().copy_from(db.session());
+
+    const Outcome outcome = db.load_file(example, "overwrite");
+    ASSERT_TRUE(outcome.loaded()) << outcome;
+    for (const Section section : {Section::topology, Section::customer, Section::routing, Section::qos}) {
+        for (const std::string& table : tables_of(section)) {
+            EXPECT_EQ(db.rows("SELECT * FROM " + table), first.rows("SELECT * FROM " + table)) << table;
+        }
+    }
+}
+
 TEST(ReadBack, GivesEachOddValueItsMeaning) {
     const struct {
         const char *table, *column, *stored, *rewritten;
