@@ -43,9 +43,10 @@ poolclass_rec read_class(Input& file) {
     poolclass_rec poolclass;
     for (Token keyword = in.next(); keyword.id != TokenId::close; keyword = in.next()) {
         read_attribute(in, keyword, poolclass);
-        const std::string separator = in.next().text;
-        if (separator == ")") break;
-        if (separator != ",") fail("ERROR: Invalid syntax '=' or ')' expected :%s @ %d\n", separator, Line);
+        const Token separator = in.next();
+        if (separator.text == ")") break;
+        if (separator.text != ",")
+            fail("ERROR: Invalid syntax '=' or ')' expected :%s @ %d\n", separator.text, Line);
     }
     if (!in.found("NAME")) fail("ERROR : token NAME is not found in CLASS block.@%d \n", Line);
     return poolclass;
