@@ -16,6 +16,7 @@
 #include "qos/police_rules.h"
 #include "qos/policy.h"
 #include "qos/shape_rules.h"
+#include "routing/protocols.h"
 #include "topology/address_pools.h"
 #include "topology/connection_type.h"
 #include "topology/domain_connections.h"
@@ -116,6 +117,16 @@ void parse_routing_block(Input& file, TokenId keyword) {
     case TokenId::asnlist: return parse_asncommlist(file, "ASN");
     case TokenId::communitylist: return parse_asncommlist(file, "COMMUNITY");
     case TokenId::map_class: return parse_domainmapclass(file);
+    case TokenId::routing_static: return parse_staticroute(file);
+    case TokenId::routing_ospf: return parse_ospf(file);
+    case TokenId::routing_eigrp: return parse_eigrp(file, "EIGRP");
+    case TokenId::routing_igrp: return parse_eigrp(file, "IGRP");
+    case TokenId::routing_rip: return parse_rip(file);
+    case TokenId::routing_bgp: return parse_bgp(file);
+    case TokenId::routing_pim: return parse_pim(file);
+    case TokenId::routing_igmp: return parse_igmp(file);
+    case TokenId::routing_msdp: return parse_msdp(file);
+    case TokenId::routing_dvmrp: return parse_dvmrp(file);
     default: refuse_block(file);
     }
 }

@@ -63,8 +63,7 @@ Choice port_of(const AttributeList& in, const Attribute& given, Wording not_quot
 }
 
 int flag_of(const Attribute& given) {
-    constexpr Wording not_boolean = "ERROR: Invalid value for Boolean attribute specified : %s @ %d\n";
-    return given.in_capitals().one_of(Boolean, not_boolean) == "TRUE" ? 1 : 0;
+    return given.expect_truth("ERROR: Invalid value for Boolean attribute specified : %s @ %d\n") ? 1 : 0;
 }
 
 std::string precedence_of(const Attribute& given, const OpenAccessList& list) {

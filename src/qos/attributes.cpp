@@ -2,7 +2,6 @@
 
 #include "core/text.h"
 #include "syntax/context_rule.h"
-#include "syntax/vocabulary.h"
 
 namespace vek {
 namespace {
@@ -16,10 +15,6 @@ void expect_quotes(const Attribute& given, Wording otherwise) {
 std::string quoted_text(const AttributeList& list, const Attribute& given, Wording not_quoted) {
     expect_quotes(given, not_quoted);
     return list.limited(given, value_too_long);
-}
-
-std::uint16_t truth_value(const Attribute& given, Wording otherwise) {
-    return given.in_capitals().one_of(Boolean, otherwise) == "TRUE" ? 1 : 0;
 }
 
 void add_qos_context(Contexts& contexts, const AttributeList& list, const Attribute& given, const Node& node) {

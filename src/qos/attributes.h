@@ -1,7 +1,6 @@
 // What the attribute lists of QoS rules, policies and classes have in common.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "core/messages.h"
@@ -25,9 +24,6 @@ constexpr ListSyntax qos_list(Wording not_attribute) {
 
 // A quoted value within its keyword's length. It is the attribute, not the value, that `not_quoted` names.
 std::string quoted_text(const AttributeList& list, const Attribute& given, Wording not_quoted);
-
-// TRUE or FALSE, in any case.
-std::uint16_t truth_value(const Attribute& given, Wording otherwise);
 
 void add_qos_context(Contexts& contexts, const AttributeList& list, const Attribute& given, const Node& node);
 

@@ -48,7 +48,7 @@ matchruledesclist_rec& extract_matchrule_description(Input& file, const RuleHead
             head.usage1 =
                 given.in_capitals().one_of(matchruleusages, reports("Error: Invalid USAGE  :  '%s' @ %d\n"));
         } else if (given.name == "MATCHDNF") {
-            rule.matchdnf = truth_value(given, "Error: MatchDNF can have have TRUE or FALSE values only @%d\n");
+            rule.matchdnf = given.expect_truth("Error: MatchDNF can have have TRUE or FALSE values only @%d\n");
         } else {
             add_qos_context(head.contexts, list, given, head.node);
         }
@@ -96,7 +96,7 @@ void extract_matchdata(Input& file, matchruledesclist_rec& rule) {
         } else if (given.name == "VALUE") {
             match.matchvalue = quoted_text(list, given, "Error: Specify Match Rule Value within quotes: %s @ %d\n");
         } else {
-            match.matchnegated = truth_value(given, "NEGATED can have only TRUE or FALSE Values @%d\n");
+            match.matchnegated = given.expect_truth("NEGATED can have only TRUE or FALSE Values @%d\n");
         }
     }
     list.check_mandatory("Error: Token '%s' not found in MATCH subblock of QOSMATCHRULES:  @ %d\n",

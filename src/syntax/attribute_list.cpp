@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/text.h"
+#include "syntax/vocabulary.h"
 
 namespace vek {
 
@@ -34,6 +35,10 @@ int Attribute::expect_number(Complaint otherwise) const {
     return number.value_or(0);
 }
 
+bool Attribute::expect_truth(Complaint otherwise) const {
+    return in_capitals().one_of(Boolean, otherwise) == "TRUE";
+}
+
 AttributeList::AttributeList(Input& file, const KeywordTable& keywords, const ListSyntax& syntax)
     : Reader{file, keywords}, syntax_{syntax} {
     if (syntax_.no_equals) expect(TokenId::equals, syntax_.no_equals);
@@ -57,7 +62,8 @@ std::optional<Token> AttributeList::next_key() {
     if (!std::exchange(at_start_, false) && !read_separator()) return std::nullopt;
 
     Token key = next();
-    if (key.id == TokenId::close && syntax_.closing == Closing::anywhere) return std::nullopt;
+    if (key.id == TokenId::close && syntax_.closing != Closing::after_value) return std::nullopt;
+    if (key.id == TokenId::error && syntax_.closing == Closing::or_rejected) return std::nullopt;
     return key;
 }
 

@@ -35,12 +35,16 @@ struct Attribute {
 
     // The value of an attribute that takes a number token within 32 bits.
     int expect_number(Complaint otherwise) const;
+
+    // TRUE or FALSE in any case. The complaint is about the value in capitals.
+    bool expect_truth(Complaint otherwise) const;
 };
 
 // Where ")" may stand.
 enum class Closing {
     anywhere,     // also after "(" or ","
     after_value,  // so the list has an attribute and no final comma
+    or_rejected,  // anywhere, and a key that the tokenizer has rejected ends the list as well
 };
 
 // How a message quotes a word that is not the keyword expected.
