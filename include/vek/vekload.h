@@ -40,7 +40,8 @@ VEK_API int VEK_parsefile(struct OCIExtProcContext* context, struct OCILobLocato
 
 /* Logs in without a calling session, for the partial writers below. The account comes from the environment:
  * VEK_USERNAME ("orvel" when unset), VEK_PASSWORD and the connect string VEK_CONNECTIONID.
- * Returns 1 on success and 0 on failure. */
+ * Returns 1 on success and 0 on failure. The session lasts until the next login or VEK_parsefile, or to the end
+ * of a partial writer in which a statement failed. */
 VEK_API int do_dbinitialization(void);
 
 /* The network whose rows the writers replace. Every VEK_parsefile sets it. */

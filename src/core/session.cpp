@@ -160,7 +160,6 @@ bool checkerr(int status, std::string_view table) {
     case OCI_INVALID_HANDLE: warn("Error %s - OCI_INVALID_HANDLE\n", table); break;
     default: return true;
     }
-    cleanup();
     g_loaderror = true;
     return false;
 }
@@ -171,7 +170,7 @@ bool accepted(int status, std::string_view table) {
 }
 
 void cleanup() {
-    if (environment_is_ours) close_session();
+    if (g_loaderror && environment_is_ours) close_session();
 }
 
 NumberQuery query_number(std::string_view query, std::optional<std::string_view> parameter,
@@ -195,7 +194,9 @@ NumberQuery query_number(std::string_view query, std::optional<std::string_view>
 int do_dbinitialization() try {
     vek::close_session();
     vek::g_loaderror = false;
-    return vek::log_in() ? 1 : 0;
+    const bool logged_in = vek::log_in();
+    vek::cleanup();
+    return logged_in ? 1 : 0;
 } catch (const std::exception&) {
     return 0;
 }

@@ -55,7 +55,8 @@ constexpr bool succeeded(int status) { return status == OCI_SUCCESS || status ==
 // still hold the previous statement or row.
 bool accepted(int status, std::string_view table = {});
 
-// Ends the session of do_dbinitialization, if that is the one in use.
+// Ends the session of do_dbinitialization, if that is the one in use and a call on it has failed. This waits for
+// the end of an exported function, since a partial writer needs the session for the tables after a failure.
 void cleanup();
 
 // The outcome of a query for one number.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <initializer_list>
 #include <span>
 
 #include "core/session.h"
@@ -252,15 +253,20 @@ bool print_network(std::FILE* script) {
     return TableWriter{network_table, first, {.word = "network"}}(script) && print_project(script);
 }
 
+using Writers = std::span<const TableWriter* const>;
+
 // A partial writer has no way to tell of a failure, and goes on with the next table.
-void print_each(std::span<const TableWriter* const> writers, std::FILE* script) noexcept {
-    for (const TableWriter* writer : writers) {
-        try {
-            (*writer)(script);
-        } catch (const std::exception&) {
-            g_loaderror = true;
+void print_each(std::initializer_list<Writers> groups, std::FILE* script) noexcept {
+    for (const Writers writers : groups) {
+        for (const TableWriter* writer : writers) {
+            try {
+                (*writer)(script);
+            } catch (const std::exception&) {
+                g_loaderror = true;
+            }
         }
     }
+    cleanup();
 }
 
 }  // namespace
@@ -281,13 +287,10 @@ std::vector<TableLayout> table_layouts() {
 
 }  // namespace vek
 
-void print_customerdata(FILE* script) { vek::print_each(vek::customer_writers, script); }
+void print_customerdata(FILE* script) { vek::print_each({vek::customer_writers}, script); }
 
-void print_qosdata(FILE* script) { vek::print_each(vek::qos_writers, script); }
+void print_qosdata(FILE* script) { vek::print_each({vek::qos_writers}, script); }
 
-void print_firewalldata(FILE* script) { vek::print_each(vek::firewall_writers, script); }
+void print_firewalldata(FILE* script) { vek::print_each({vek::firewall_writers}, script); }
 
-void print_routingdata(FILE* script) {
-    vek::print_each(vek::routing_writers, script);
-    vek::print_each(vek::firewall_writers, script);
-}
+void print_routingdata(FILE* script) { vek::print_each({vek::routing_writers, vek::firewall_writers}, script); }

@@ -142,12 +142,13 @@ TEST(Writer, FailsTheRunWithItsReason) {
 }
 
 // Logs in to a filled database, where the empty model can only delete, and names the tables that lose NET's rows.
-std::vector<std::string> emptied_by(void (*writer)(std::FILE*)) {
+std::vector<std::string> emptied_by(void (*writer)(std::FILE*), const char* damage = "") {
     const TemporaryFolder folder;
     const std::string file = folder.path("networks.db");
     FilledDatabase db;
     Database stored{file};
     stored.session().copy_from(db.session());
+    stored.execute(damage);
 
     setenv("VEK_CONNECTIONID", file.c_str(), 1);
     EXPECT_EQ(do_dbinitialization(), 1);
@@ -187,13 +188,16 @@ TEST(PartialWriters, ReplaceTheirOwnTables) {
 }
 
 TEST(PartialWriters, LoseOnlyTheRestOfAFailingWriter) {
-    FilledDatabase db;
-    const OpenRun run{db};
-    releasememory();
-    db.execute("DROP TABLE custconntypes");
-    print_customerdata(nullptr);
-    EXPECT_THAT(db.values("custconnqospolicy", "*"), Not(IsEmpty()));
-    EXPECT_THAT(db.values("custvars", "*"), IsEmpty());
+    const char* const damage =
+        "CREATE TRIGGER refuse BEFORE DELETE ON custconntypes BEGIN SELECT RAISE(ABORT, 'refused'); END";
+    EXPECT_THAT(emptied_by(print_customerdata, damage),
+                ElementsAre("APSMEMBER", "CUSTCONNNODES", "CUSTCONNNODESLB", "CUSTCONNINTERFACES", "CUSTVARS"));
+}
+
+TEST(StandaloneLogin, FailsWithoutItsDatabase) {
+    setenv("VEK_CONNECTIONID", "/no/such/file", 1);
+    EXPECT_EQ(do_dbinitialization(), 0);
+    unsetenv("VEK_CONNECTIONID");
 }
 
 }  // namespace
