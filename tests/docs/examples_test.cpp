@@ -4,6 +4,9 @@
 //     ```net refused    a whole description, which must give the messages of the next fence
 //     ```net routing    blocks of that section, which must load after the topology of examples/provider.net and
 //                       the blocks shown earlier on the same page
+//     ```net routing refused
+//                       blocks of that section (any but the topology), which must give the messages of the next
+//                       fence once that topology is stored; lines count from the first of the fence
 #include <filesystem>
 #include <sstream>
 
@@ -42,9 +45,13 @@ std::vector<std::string> pages() {
     return all;
 }
 
+std::string provider_topology() {
+    const std::string description = read_file(provider);
+    return description.substr(0, description.find("NETWORKNAME", description.find("SECTION")));
+}
+
 std::string continued_example(const std::vector<Fence>& fences) {
-    std::string description = read_file(provider);
-    description.resize(std::min(description.size(), description.find("NETWORKNAME", description.find("SECTION"))));
+    std::string description = provider_topology();
     for (const std::string section : {"topology", "customer", "routing", "firewall", "qos"}) {
         std::string blocks;
         for (const Fence& fence : fences) {
@@ -55,6 +62,15 @@ std::string continued_example(const std::vector<Fence>& fences) {
         description += blocks;
     }
     return description;
+}
+
+Outcome load_refused(const Fence& fence) {
+    Database db;
+    if (fence.info == "net refused") return db.load(fence.text);
+
+    EXPECT_TRUE(db.load(provider_topology()).loaded());
+    const std::string section{split_words(fence.info, ' ').at(1)};
+    return db.load("NETWORKNAME = NORTHWIND, SECTION = " + section + " " + fence.text);
 }
 
 // Without the blanks that an editor would strip from the ends of a page's lines.
@@ -80,8 +96,8 @@ TEST(Examples, TheDocumentationIsTrue) {
         expect_clean_load(continued_example(fences));
         for (std::size_t i = 0; i < fences.size(); ++i) {
             if (fences[i].info == "net") expect_clean_load(fences[i].text);
-            if (fences[i].info == "net refused") {
-                EXPECT_EQ(as_shown(Database{}.load(fences[i].text)), fences.at(i + 1).text);
+            if (fences[i].info.ends_with(" refused")) {
+                EXPECT_EQ(as_shown(load_refused(fences[i])), fences.at(i + 1).text);
             }
         }
     }
