@@ -18,7 +18,8 @@ bool has_member_in(std::string_view domainname, int connectionno) {
     return members.contains(domainname, connectionno);
 }
 
-// A row written before its block's SERVICETYPE is completed later, so no index may look at that field.
+// A row written before its block's SERVICETYPE is completed later, so no index may look at that field. In a
+// faultless file the other fields are unique, and leave no rows to walk.
 bool any_of_service(const auto& rows, std::string_view servicetype) {
     return std::ranges::any_of(rows, [servicetype](const auto* row) { return row->servicetype == servicetype; });
 }

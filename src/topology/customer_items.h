@@ -1,9 +1,10 @@
 // What the items of a CUSTOMER-TYPE block share, and their readers. Each reader begins after its item's keyword.
 #pragma once
 
+#include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -17,11 +18,13 @@ namespace vek {
 // references find the variables defined so far, even those of a block that is then abandoned.
 class CustomerType {
 public:
+    using Interface = std::tuple<std::string, int, std::string>;  // kind, node instance, interface number
+
     custconntypes_rec record{.addressmode = "AUTOMATIC", .routingenabled = 1, .custsitetype = "CUSTOMER"};
     std::vector<std::string> addresstypes{"STATIC", "DYNAMIC", "NONE"};
     Node connect_to;                                     // the node type that CONNECTTO names
     custconnnodes_rec* site = nullptr;                   // the NODETYPE, once read
-    std::unordered_set<std::string> site_interfaces;     // its LOOPBACK and TUNNEL entries
+    std::set<Interface> site_interfaces;                 // its LOOPBACK and TUNNEL entries
     std::unordered_map<std::string, int> policy_counts;  // by the name of their list
     int variable_count = 0;
 

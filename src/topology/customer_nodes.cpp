@@ -41,7 +41,7 @@ void extract_custnodetype(Input& file, CustomerType& customer) {
         report("ERROR :Duplicate entry for node type  : %s @ %d \n", site.nodetype, Line);
     }
     customer.site = &customer.add(prcustconnnodes, std::move(site));
-    customer.site_interfaces = {};
+    customer.site_interfaces.clear();
 }
 
 void extract_custloopback(Reader& in, CustomerType& customer, const std::string& kind) {
@@ -57,7 +57,7 @@ void extract_custloopback(Reader& in, CustomerType& customer, const std::string&
     if (!validate_nodelogint(customer.site_node(), kind, number)) {
         fail("ERROR: %s instance %s does not exist for nodetype %s @ %d\n", kind, number, site.nodetype, Line);
     }
-    if (!customer.site_interfaces.insert(formatted("%s#%d#%s", kind, instance, number)).second) {
+    if (!customer.site_interfaces.emplace(kind, instance, number).second) {
         fail("ERROR: duplicate definition of %s for node %d instance %s @ %d\n", kind, instance, number, Line);
     }
 

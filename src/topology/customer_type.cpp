@@ -66,7 +66,7 @@ void extract_custconntype(Input& file, CustomerType& customer) {
             set_connectto(customer, list, given);
         } else if (name == "SCOPE") {
             add_scope(customer.record, list, given);
-        } else if (given.in_capitals().one_of(Boolean, not_boolean) == "TRUE") {
+        } else if (given.expect_truth(not_boolean)) {
             customer.record.directconnect = 1;
         }
     }
