@@ -12,7 +12,8 @@
 #include "store/read_back.h"
 #include "support/descriptions.h"
 
-namespace vek::inline fixture {
+namespace vek {
+inline namespace fixture {
 namespace {
 
 enum Shape { distinct, full_width, empty, blank, second_entry };
@@ -165,4 +166,5 @@ std::vector<std::string> OpenRun::messages() {
     return host::split_messages(lob_.text().substr(std::exchange(seen_, lob_.text().size())));
 }
 
-}  // namespace vek::inline fixture
+}  // namespace fixture
+}  // namespace vek

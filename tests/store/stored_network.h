@@ -11,7 +11,8 @@
 #include "model/section.h"
 #include "support/fixture.h"
 
-namespace vek::inline fixture {
+namespace vek {
+inline namespace fixture {
 
 std::span<const VEK_table> all_tables();
 
@@ -50,4 +51,5 @@ private:
     std::size_t seen_ = 0;
 };
 
-}  // namespace vek::inline fixture
+}  // namespace fixture
+}  // namespace vek

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace vek::inline fixture {
+namespace vek {
+inline namespace fixture {
 namespace {
 
 std::string network() {
@@ -35,4 +36,5 @@ void expect_refusals(std::string_view before, std::string_view after, std::initi
     }
 }
 
-}  // namespace vek::inline fixture
+}  // namespace fixture
+}  // namespace vek

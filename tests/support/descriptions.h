@@ -9,7 +9,8 @@
 
 #include "support/fixture.h"
 
-namespace vek::inline fixture {
+namespace vek {
+inline namespace fixture {
 
 // The network NET with nothing but these TOPOLOGY blocks.
 std::string bare_topology(std::string_view blocks);
@@ -28,4 +29,5 @@ struct Refusal {
 // Loads each text, put between `before` and `after`, and expects it to be refused with exactly its errors.
 void expect_refusals(std::string_view before, std::string_view after, std::initializer_list<Refusal> cases);
 
-}  // namespace vek::inline fixture
+}  // namespace fixture
+}  // namespace vek
