@@ -6,7 +6,6 @@
 #include "core/text.h"
 #include "model/filters.h"
 #include "model/index.h"
-#include "model/qos.h"
 
 namespace vek {
 
@@ -155,14 +154,6 @@ bool validate_domaincustsubq(const Node& node, std::string_view queuename, std::
     using Queue = domaincustsubq_rec;
     static Index<prdomaincustsubq, &Queue::node, &Queue::queuename, &Queue::subqueuename> queues;
     return queues.contains(node, queuename, subqueuename);
-}
-
-bool matchrule_exists(const Node& node, std::string_view name, int sequence) {
-    constexpr auto head = &matchruledesclist_rec::head;
-    static Index<prmatchruledesclist, member<head, &RuleHead::node>, member<head, &RuleHead::name>,
-                 member<head, &RuleHead::sequence>>
-        rules;
-    return rules.contains(node, name, sequence);
 }
 
 }  // namespace vek

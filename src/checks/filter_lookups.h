@@ -1,4 +1,4 @@
-// Questions about the access lists, route maps, filter lists, queues and match rules of a node type.
+// Questions about the access lists, route maps, filter lists and queues of a node type.
 #pragma once
 
 #include <string>
@@ -51,7 +51,5 @@ bool validate_domainmapclass(const Node& node, const Contexts& contexts, std::st
 
 bool validate_domainqueues(const Node& node, std::string_view queuename, std::string_view queuetype);
 bool validate_domaincustsubq(const Node& node, std::string_view queuename, std::string_view subqueuename);
-
-bool matchrule_exists(const Node& node, std::string_view name, int sequence = 1);
 
 }  // namespace vek

@@ -5,6 +5,7 @@
 
 #include "checks/filter_lookups.h"
 #include "checks/numbers.h"
+#include "checks/qos_lookups.h"
 #include "checks/references.h"
 #include "core/text.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "checks/qos_lookups.h"
 #include "checks/vendor_values.h"
 #include "qos/drop_rules.h"
 #include "qos/mark_rules.h"

@@ -11,6 +11,10 @@ namespace vek {
 
 inline constexpr Wording no_equals_sign = "Error: Invalid syntax '=' expected @ %d\n";
 inline constexpr Wording value_too_long = "Error: token size exceeds datbase field size :  '%s' @ %d\n";
+inline constexpr Wording duplicate_policy_token = "ERROR: Duplicate token: '%s' @ %d\n";
+
+// Said of a MATCH and of a CLASS, though it speaks of route maps.
+inline constexpr Wording no_item_number = "route map sequence  number expected: %s  @%d\n";
 
 // Repetitions are left to each item, which minds them only once it has read the value.
 constexpr ListSyntax qos_list(Wording not_attribute) {

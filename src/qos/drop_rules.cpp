@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "checks/qos_lookups.h"
 #include "qos/rule_block.h"
 
 namespace vek {
@@ -74,8 +75,9 @@ void extract_droprule_description(Input& file, const RuleHead& blank) {
 
     rule.subrules = extract_subdroptypes(file);
     // The token read last has been pushed back, and may be the block's END.
-    if (!report_unless(with_line(validate_droprules(rule.head))))
+    if (!report_unless(with_line(validate_droprules(rule.head)))) {
         abandon_block(BlockAbandoned::Skip::from_next_token);
+    }
     prdropruledesclist.append(std::move(rule));
 }
 
@@ -92,10 +94,6 @@ dropruledesclist_rec& setdroptype(RuleHead head, std::string droptype) {
     head.sequence = 1;
     fail_unless(with_line(validate_droprules(head)));
     return prdropruledesclist.append({.head = std::move(head), .droptype = std::move(droptype)});
-}
-
-bool droprule_exists(const Node& node, std::string_view name, int sequence) {
-    return rule_exists<prdropruledesclist>(node, name, sequence);
 }
 
 }  // namespace vek

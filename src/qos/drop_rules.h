@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "core/tokenizer.h"
 #include "model/qos.h"
@@ -13,8 +12,5 @@ void parse_qosdroprules(Input& file);
 
 // Appends the rule without sub-rules that a DROPTYPE stands for. A name in use abandons the block.
 dropruledesclist_rec& setdroptype(RuleHead head, std::string droptype);
-
-// Every drop rule has the sequence 1.
-bool droprule_exists(const Node& node, std::string_view name, int sequence = 1);
 
 }  // namespace vek

@@ -13,7 +13,7 @@ namespace {
 constexpr KeywordTable QOSserviceenroll_vartokens{"BEGIN END ( ) =", {subblock("VARIABLE")}};
 
 Verdict validate_servenrollvar(std::string_view name) {
-    static Index<prqosservenrollvar, member<&qosservenrollvar_rec::variable, &Variable::variablename>> variables;
+    static Index<prqosservenrollvar, variable_name<qosservenrollvar_rec>> variables;
     if (!variables.contains(name)) return {};
     return refusal("Error: duplicate serviceenroll variablename : '%s' @ %d\n ", name, Line);
 }

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "checks/qos_lookups.h"
 #include "checks/vendor_values.h"
 
 namespace vek {
@@ -70,10 +71,6 @@ void extract_markrule_description(Input& file, const RuleHead& head, Placement p
                                                    rule.marktype, rule.markvalue, head.node, rule.head.contexts);
     if (!report_vendor_verdict(type, attributes.front().line)) abandon_block();
     prmarkruledesclist.append(std::move(rule));
-}
-
-bool markrule_exists(const Node& node, std::string_view name, int sequence) {
-    return rule_exists<prmarkruledesclist>(node, name, sequence);
 }
 
 }  // namespace vek

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/tokenizer.h"
 #include "qos/rule_block.h"
 
@@ -12,7 +10,5 @@ void parse_qosmarkrules(Input& file);
 
 // Appends a rule that starts from `head`:  = ( NAME = voice, TYPE = "ip precedence", VALUE = "5" )
 void extract_markrule_description(Input& file, const RuleHead& head, Placement placement);
-
-bool markrule_exists(const Node& node, std::string_view name, int sequence = 1);
 
 }  // namespace vek

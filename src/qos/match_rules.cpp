@@ -3,8 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "checks/filter_lookups.h"
+#include "checks/qos_lookups.h"
 #include "checks/vendor_values.h"
+#include "model/index.h"
 #include "qos/rule_block.h"
 
 namespace vek {
@@ -67,7 +68,7 @@ matchruledesclist_rec& extract_matchrule_description(Input& file, const RuleHead
 // A rule's lack of entries shows only at the next DESCRIPTION, so a block's last rule may go without.
 void parse_qosmatchrules(Input& file) {
     constexpr RuleBlock block{matchrulestokens, reports("Error: Token '%s' not found in MATCHRULE block :  @ %d\n"),
-                              true};
+                              Spelling::as_written};
     matchruledesclist_rec* rule = nullptr;
     read_rule_block(file, block, [&](Reader& in, std::string_view keyword, const RuleHead& blank) {
         if (keyword == "DESCRIPTION") {
@@ -77,7 +78,7 @@ void parse_qosmatchrules(Input& file) {
             rule = &extract_matchrule_description(file, blank);
         } else {
             if (!rule) fail("Error: DESCRIPTION needs to be given before match @%d\n", Line);
-            read_item_number(in, next_number(rule->matches), "route map sequence  number expected: %s  @%d\n",
+            read_item_number(in, next_number(rule->matches), no_item_number,
                              "Error: Match in QosMatch rule do not follow the proper sequence: %d %s @ %d\n");
             extract_matchdata(file, *rule);
         }

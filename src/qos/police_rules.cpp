@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "checks/filter_lookups.h"
 #include "checks/numbers.h"
+#include "checks/qos_lookups.h"
 #include "checks/vendor_values.h"
 #include "qos/match_rules.h"
 
@@ -34,10 +34,12 @@ std::string& rate_of(policeruledesclist_rec& rule, std::string_view keyword) {
 }
 
 Wording misplaced_value(std::string_view keyword) {
-    if (keyword == "EXCEEDACTIONVALUE")
+    if (keyword == "EXCEEDACTIONVALUE") {
         return "Error EXCEEDACTIONVALUE should come immediately after EXCEEDACTION @%d\n";
-    if (keyword == "CONFIRMACTIONVALUE")
+    }
+    if (keyword == "CONFIRMACTIONVALUE") {
         return "Error CONFIRMACTIONVALUE should come immediately after CONFIRMACTION @%d\n";
+    }
     return "Error VIOLATEACTIONVALUE should come immediately after VIOLATEACTION @%d\n";
 }
 
@@ -56,8 +58,9 @@ void name_matchrule(policeruledesclist_rec& rule, const AttributeList& list, con
 }
 
 void read_matchrule(policeruledesclist_rec& rule, const AttributeList& list, Placement placement) {
-    if (list.found("MATCHRULENAME"))
+    if (list.found("MATCHRULENAME")) {
         fail("ERROR: MATCHRULE cannot be given along with MATCHRULENAME : @ %d\n", Line);
+    }
     if (placement != Placement::policy) {
         fail("Error: MATCHRULE in POLICERULE can appear only when embedded in QOSPOLICY @%d\n", Line);
     }
@@ -162,10 +165,6 @@ void extract_policerule_description(Input& file, const RuleHead& head, Placement
     check_rates(rule, list.start_line());
     check_actions(rule, placement, list.start_line());
     prpoliceruledesclist.append(std::move(rule));
-}
-
-bool policerule_exists(const Node& node, std::string_view name, int sequence) {
-    return rule_exists<prpoliceruledesclist>(node, name, sequence);
 }
 
 }  // namespace vek

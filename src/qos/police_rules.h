@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/tokenizer.h"
 #include "qos/rule_block.h"
 
@@ -17,7 +15,5 @@ void parse_qospolicerules(Input& file);
 //
 //     = ( NAME = cap, BITRATE = 8000, BURSTSIZE = 1500, CONFIRMACTION = transmit, EXCEEDACTION = drop )
 void extract_policerule_description(Input& file, const RuleHead& head, Placement placement);
-
-bool policerule_exists(const Node& node, std::string_view name, int sequence = 1);
 
 }  // namespace vek

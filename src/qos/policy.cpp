@@ -9,6 +9,7 @@
 #include "checks/references.h"
 #include "filters/accesslist.h"
 #include "model/customers.h"
+#include "model/index.h"
 #include "qos/applied_rules.h"
 #include "qos/policy_class.h"
 #include "syntax/vocabulary.h"
@@ -57,7 +58,7 @@ struct OpenPolicy {
 };
 
 void set_attribute(qospolicydesclist_rec& policy, const AttributeList& list, const Attribute& given) {
-    given.expect_once("ERROR: Duplicate token: '%s' @ %d\n");
+    given.expect_once(duplicate_policy_token);
     if (given.name == "NAME") {
         policy.policyname = list.limited(given, value_too_long);
     } else if (given.name == "OWNER") {
@@ -142,12 +143,13 @@ void add_item(Reader& in, std::optional<OpenPolicy>& policy, const Attribute& it
     const bool before_classes = policy && policy->record.classes.empty();
     if (item.name == "CLASS") {
         if (!policy) fail("Error: Description needs to be given before class @%d\n", Line);
-        read_item_number(in, next_number(policy->record.classes), "route map sequence  number expected: %s  @%d\n",
+        read_item_number(in, next_number(policy->record.classes), no_item_number,
                          "Error: class in Qospolicy rule do not follow the proper sequence: %d %s @ %d\n");
         extract_QOSPolicy_class(in.file(), policy->record, policynumber, policy->class_names);
     } else if (item.name == "ACCESSLIST") {
-        if (!before_classes)
+        if (!before_classes) {
             fail("Error: ACCESSLIST should be given only between POLICY DESCRIPTION and CLASS @%d\n", Line);
+        }
         extract_acl(in.file(), policy->record);
     } else if (item.name == "DROPTYPE") {
         if (!policy) fail("Error: Invalid Attribute @%d\n", Line);

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <utility>
 
-#include "checks/filter_lookups.h"
 #include "checks/numbers.h"
+#include "checks/qos_lookups.h"
 #include "checks/references.h"
 #include "qos/applied_rules.h"
 #include "qos/match_rules.h"
@@ -22,7 +22,6 @@ constexpr KeywordTable QOSpolicies_classtokens{
      attribute("REPEATBY", 100)}};
 
 constexpr ListSyntax class_syntax = qos_list("ERROR: invalid attribute in variable list @%d\n");
-constexpr Wording duplicate_token = "ERROR: Duplicate token: '%s' @ %d\n";
 
 constexpr ValueTable BandwidthTypes{"PERCENT", "ABSOLUTE"};
 constexpr ValueTable QueuePriorities{"high", "medium", "normal", "low"};
@@ -109,13 +108,13 @@ void ClassReader::set_attribute(const Attribute& given) {
         }
     } else {
         check_queue_takes(given.name);
-        given.expect_once(duplicate_token);
+        given.expect_once(duplicate_policy_token);
         set_queue_attribute(given);
     }
 }
 
 void ClassReader::set_name(const Attribute& given) {
-    given.expect_once(duplicate_token);
+    given.expect_once(duplicate_policy_token);
     if (has_rules_) {
         fail(
             "ERROR: token '%s' should be given before 'POLICERULE', 'SHAPERULE', 'DROPRULE', 'MATCHRULE', 'MARKRULE': @ %d\n",
@@ -175,7 +174,7 @@ std::string ClassReader::number_value(const Attribute& given) const {
 
 void ClassReader::name_matchrule(const Attribute& given) {
     if (queue_.isdefault != 0) fail("ERROR: MATCHRULENAME cannot be given for default class: @ %d\n", Line);
-    given.expect_once(duplicate_token);
+    given.expect_once(duplicate_policy_token);
     if (matchrule_) fail("ERROR: MATCHRULENAME cannot be given along with MATCHRULE: @ %d\n", Line);
     if (!matchrule_exists(policy_.node, given.value.text)) {
         fail("Error: MATCHRULE %s @%d referred by CLASS in QOSPOLICY is missing \n", given.value.text, Line);
@@ -187,14 +186,17 @@ void ClassReader::name_matchrule(const Attribute& given) {
 // The generated rule has the usage CLASS whatever the queue type.
 void ClassReader::read_matchrule() {
     if (queue_.isdefault != 0) fail("ERROR: MATCHRULE cannot be given for default class: @ %d\n", Line);
-    if (list_.found("MATCHRULENAME"))
+    if (list_.found("MATCHRULENAME")) {
         fail("ERROR: MATCHRULE cannot be given along with MATCHRULENAME: @ %d\n", Line);
-    if (queue_.subqueuename.empty())
+    }
+    if (queue_.subqueuename.empty()) {
         fail("Error: class name should be given before giving match rules @%d\n", Line);
+    }
     if (!matchrule_) {
         RuleHead head = user_.head;
-        if (class_based())
+        if (class_based()) {
             head.name = formatted("%s-%d-%d", queue_.subqueuename, policy_.policyid, queue_.sequence);
+        }
         queue_.matchrule = head.name;
         matchrule_ = &generate_matchrule(std::move(head), Weight::fail);
     }
@@ -205,8 +207,9 @@ void ClassReader::read_matchrule() {
 
 void extract_QOSPolicy_class(Input& file, qospolicydesclist_rec& policy, int policy_number,
                              std::unordered_set<std::string>& class_names) {
-    if (policy.queuetype == "INTPOLICY")
+    if (policy.queuetype == "INTPOLICY") {
         fail("Policy description for class  @ %d , should contain queuetype\n", Line);
+    }
     policy.classes.push_back(ClassReader{file, policy, policy_number}.read(class_names));
 }
 

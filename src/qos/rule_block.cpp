@@ -25,7 +25,7 @@ void read_rule_block(Input& file, const RuleBlock& block, const RuleItemReader& 
     while (const auto item = in.next_item()) {
         if (item->id != TokenId::subblock) {
             fail("Error: Invalid attribute name : %s @%d\n",
-                 block.quotes_as_written ? file.last_token().text : item->text, Line);
+                 block.unknown_item == Spelling::capitals ? item->text : file.last_token().text, Line);
         }
         in.set_foundflag(item->text);
         read_item(in, item->text, blank);

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "core/reader.h"
-#include "model/index.h"
 #include "model/qos.h"
 #include "qos/attributes.h"
 
@@ -26,8 +25,8 @@ Node parse_validate_domainnode(Reader& in);
 
 struct RuleBlock {
     const KeywordTable& keywords;
-    Complaint incomplete;            // a mandatory item is missing
-    bool quotes_as_written = false;  // a word that opens no item; else it is quoted in capitals
+    Complaint incomplete;  // a mandatory item is missing
+    Spelling unknown_item = Spelling::capitals;
 };
 
 // Reads what follows an item's keyword. `blank` is the head from which the block's rules start.
@@ -41,14 +40,5 @@ void add_rule_context(RuleHead& head, Contexts& own, const AttributeList& list, 
 // Checks the references in a rule's name. The warning is for a rule with a context whose name has none, and takes
 // the name, the domain and the node type.
 void check_rule_name(const RuleHead& head, Format<std::string, std::string, std::string> warning);
-
-template <auto& Rules>
-bool rule_exists(const Node& node, std::string_view name, int sequence) {
-    constexpr auto head = &detail::RecordOf<Rules>::head;
-    static Index<Rules, member<head, &RuleHead::node>, member<head, &RuleHead::name>,
-                 member<head, &RuleHead::sequence>>
-        rules;
-    return rules.contains(node, name, sequence);
-}
 
 }  // namespace vek

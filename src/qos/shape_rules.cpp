@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "checks/numbers.h"
+#include "checks/qos_lookups.h"
 #include "qos/match_rules.h"
 
 namespace vek {
@@ -48,8 +49,9 @@ matchruledesclist_rec& begin_matchrule(shaperuledesclist_rec& rule, const Attrib
     if (placement != Placement::policy) {
         fail("Error: MATCHRULE in SHAPERULE can appear only when embedded in QOSPOLICY @%d\n", Line);
     }
-    if (list.found("MATCHRULENAME"))
+    if (list.found("MATCHRULENAME")) {
         fail("ERROR: MATCHRULE cannot be given along with MATCHRULENAME : @ %d\n", Line);
+    }
     rule.matchrulename = formatted("%s-SH-%d", rule.head.name, matchuniquenumber++);
     return generate_matchrule(matchrule_within(rule.head, rule.matchrulename, "SHAPERULE"), Weight::fail);
 }
@@ -120,10 +122,6 @@ void extract_shaperule_description(Input& file, const RuleHead& head, Placement 
     check_rates(rule);
     report_unless(with_line(validate_qosshaperulelist(rule.head)));
     prshaperuledesclist.append(std::move(rule));
-}
-
-bool shaperule_exists(const Node& node, std::string_view name, int sequence) {
-    return rule_exists<prshaperuledesclist>(node, name, sequence);
 }
 
 }  // namespace vek

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/tokenizer.h"
 #include "qos/rule_block.h"
 
@@ -15,7 +13,5 @@ void parse_qosshaperules(Input& file);
 
 // Appends a rule that starts from `head`:  = ( NAME = smooth, BITRATETYPE = peak, BITRATE = 512000 )
 void extract_shaperule_description(Input& file, const RuleHead& head, Placement placement);
-
-bool shaperule_exists(const Node& node, std::string_view name, int sequence = 1);
 
 }  // namespace vek
