@@ -214,8 +214,8 @@ bool keeps_records_and_entries(bool (&load)(std::deque<Record>&), const RecordLi
 }
 
 bool VEK_validate_custconntypes() {
-    constexpr Comparison record{custconntypes_table, {.equal = all_but("scope1 scope2 scope3")}};
-    constexpr Comparison entry{custconnqospolicy_table, {.equal = all_but("sequence")}};
+    constexpr Comparison record{custconntype_rows, {.equal = all_but("scope1 scope2 scope3")}};
+    constexpr Comparison entry{load_custconnqospolicies, {.equal = all_but("sequence")}};
     return keeps_records_and_entries(
         load_custconntypes, prcustconntypes, record, entry,
         "ERROR: Customer connectiontype '%s' is modified/deleted. \n",
@@ -238,8 +238,8 @@ constexpr Comparer VEK_validate_custaddrtypes{
     }};
 
 bool VEK_validate_custconnnodes() {
-    constexpr Comparison record{custconnnodes_table, {.equal = all_columns}};
-    constexpr Comparison entry{custconnnodeslb_table, {.equal = all_columns}};
+    constexpr Comparison record{custconnnode_rows, {.equal = all_columns}};
+    constexpr Comparison entry{load_custconnnodesloopback, {.equal = all_columns}};
     return keeps_records_and_entries(
         load_custconnnodes, prcustconnnodes, record, entry,
         "ERROR: Customer connectiontype '%s' has nodetype/nodeinstances  modified/deleted. \n",

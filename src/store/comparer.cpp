@@ -14,8 +14,9 @@ Traits ComparedColumns::traits_of(std::span<const Value> values) const {
 
         if (const int* number = std::get_if<int>(&values[i])) {
             traits.key += std::to_string(*number);
-        } else {
-            traits.key += std::get<std::string_view>(values[i]);
+        } else if (const auto text = std::get<std::string_view>(values[i]);
+                   !mapped.contains(i) || text != null_text) {
+            traits.key += text;
         }
         traits.key += '\0';  // which no text holds
     }

@@ -40,6 +40,7 @@ struct Traits {
 
 struct ComparedColumns {
     ColumnSet equal, may_grow, may_shrink;
+    ColumnSet mapped;  // where "IS NULL" reads back as empty, it must count as empty in a parsed record too
 
     Traits traits_of(std::span<const Value> values) const;
 };
@@ -67,9 +68,12 @@ private:
 template <class Row, std::size_t Size>
 class Comparison {
 public:
-    consteval Comparison(const Table<Row, Size>& table, const Compared& compared)
-        : table_{table},
-          columns_{{table, compared.equal}, {table, compared.may_grow}, {table, compared.may_shrink}} {}
+    consteval Comparison(const TableReader<Row, Size>& reader, const Compared& compared)
+        : table_{reader.table()},
+          columns_{{reader.table(), compared.equal},
+                   {reader.table(), compared.may_grow},
+                   {reader.table(), compared.may_shrink},
+                   reader.mapped()} {}
 
     Traits traits_of(const Row& row) const { return columns_.traits_of(values_of(table_, row)); }
 
@@ -93,7 +97,7 @@ public:
 
     consteval Comparer(const TableReader<Row, Size>& reader, const RecordList<Row>& parsed,
                        const Compared& compared, std::type_identity_t<Complain> complain)
-        : reader_{reader}, parsed_{parsed}, comparison_{reader.table(), compared}, complain_{complain} {}
+        : reader_{reader}, parsed_{parsed}, comparison_{reader, compared}, complain_{complain} {}
 
     // Rows are compared as they are fetched, but the table is read to its end: a failed read is reported alone.
     bool operator()() const {

@@ -36,19 +36,6 @@ constexpr TableReader GetPolicySubqueues{
     "Table : Qossubqueueclass\n",
     {.mapped = all_columns, .zero_if_null = "sequence isdefault matchdnf", .order_by = "sequence"}};
 
-constexpr TableReader custconntype_rows{custconntypes_table,
-                                        "Table : Custconntypes\n",
-                                        {.mapped = all_but("custsitetype"),
-                                         .zero_if_null = "routingenabled directconnect",
-                                         .fallback = {"addressmode", std::string_view{"AUTOMATIC"}}}};
-constexpr TableReader load_custconnqospolicies{
-    custconnqospolicy_table, "Table : Custconnqospolicy\n", {.mapped = all_columns, .order_by = "sequence"}};
-
-constexpr TableReader custconnnode_rows{
-    custconnnodes_table, "Table : Custconnnodes\n", {.mapped = all_columns, .zero_if_null = "noofnodeinstance"}};
-constexpr TableReader load_custconnnodesloopback{
-    custconnnodeslb_table, "Table : Custconnnodeslb\n", {.mapped = "servicetype conntypename nodetype"}};
-
 struct KeyHash {
     template <class... Parts>
     std::size_t operator()(const std::tuple<Parts...>& key) const {

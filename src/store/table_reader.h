@@ -55,6 +55,7 @@ public:
                  .order_by = {table, quirks.order_by}} {}
 
     constexpr const Table<Row, Size>& table() const { return table_; }
+    constexpr ColumnSet mapped() const { return query_.mapped; }
 
     // Hands over each row as it is fetched. False after a failure, which has been reported.
     bool for_each(auto&& take) const {

@@ -137,6 +137,22 @@ TEST(ChangeCheck, LetsEntriesBeAddedAndReorderedButNotLost) {
                             "ERROR: Customer connectiontype 'Gold' is modified/deleted. \n"));
 }
 
+TEST(ChangeCheck, TakesIsNullForEmptyOnlyWhereItReadsBackSo) {
+    FilledDatabase db;
+    const OpenRun run{db};
+    db.update("hsrpmember", "trackinterface = 'IS NULL'");
+    prhsrpmember.update([](hsrpmember_rec& member) { member.trackinterface = "IS NULL"; });
+    EXPECT_TRUE(VEK_validateTopology());
+
+    db.update("custconntypes", "connectto = 'IS NULL'");
+    prcustconntypes.update([](custconntypes_rec& type) { type.connectto = "IS NULL"; });
+    EXPECT_TRUE(VEK_validateCustomer());
+
+    db.update("custconntypes", "custsitetype = NULL");
+    prcustconntypes.update([](custconntypes_rec& type) { type.custsitetype = "IS NULL"; });
+    EXPECT_FALSE(VEK_validateCustomer());
+}
+
 TEST(ChangeCheck, EndsTheRunAtTheFirstLostRowUnlessTheFileIsFaultyOrMayOverwrite) {
     Database db;
     ASSERT_TRUE(db.load(bare_topology("")).loaded());
