@@ -106,6 +106,13 @@ void set_remote_flag(Member& member, const Attribute& given) {
     }
 }
 
+// A limit that is refused is still compared with the other, as the number that it begins with. One outside 32 bits
+// counts as the `loosest`, and so is reported only once.
+int limit_of(const Attribute& given, Wording not_number, int loosest) {
+    given.expect_number(reports(not_number));
+    return leading_number(given.value.text).value_or(loosest);
+}
+
 std::vector<std::string> interface_names(const AttributeList& list, const Attribute& given) {
     std::vector<std::string> names =
         extractlist(given.expect(TokenId::quoted, "ERROR: String expected for Interfaces: %s @ %d\n"));
@@ -130,11 +137,10 @@ void set_attribute(Member& member, const AttributeList& list, const Attribute& g
         member.backup_scope =
             given.in_capitals().one_of(BackupType, reports("ERROR: Invalid backup type specified : %s @ %d\n"));
     } else if (given.name == "MINCONN") {
-        fixed.minconn = given.expect_number(reports("ERROR: Number expected for MINCONN: %s @ %d\n"));
+        fixed.minconn = limit_of(given, "ERROR: Number expected for MINCONN: %s @ %d\n", 0);
     } else if (given.name == "MAXCONN") {
-        fixed.maxconn = given.expect_number(reports("ERROR: Number expected for MAXCONN: %s @ %d\n"));
-        // One that is too large is not also called too small.
-        if (!leading_number(given.value.text)) fixed.maxconn = std::numeric_limits<int>::max();
+        fixed.maxconn =
+            limit_of(given, "ERROR: Number expected for MAXCONN: %s @ %d\n", std::numeric_limits<int>::max());
     } else if (given.name == "SECONDARYIP") {
         fixed.secondaryip = given.expect_number(reports("ERROR: Number expected for SECONDARYIP: %s @ %d\n"));
     } else if (given.name == "INTERFACES") {
