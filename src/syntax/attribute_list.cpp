@@ -39,6 +39,11 @@ bool Attribute::expect_truth(Complaint otherwise) const {
     return in_capitals().one_of(Boolean, otherwise) == "TRUE";
 }
 
+Attribute read_setting(Reader& in, Wording no_assignment, std::string name) {
+    in.expect(TokenId::equals, no_assignment);
+    return {std::move(name), in.next(), Line};
+}
+
 AttributeList::AttributeList(Input& file, const KeywordTable& keywords, const ListSyntax& syntax)
     : Reader{file, keywords}, syntax_{syntax} {
     if (syntax_.no_equals) expect(TokenId::equals, syntax_.no_equals);

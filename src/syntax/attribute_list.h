@@ -40,6 +40,9 @@ struct Attribute {
     bool expect_truth(Complaint otherwise) const;
 };
 
+// Reads "=" and the value of an attribute that stands outside a list.
+Attribute read_setting(Reader& in, Wording no_assignment, std::string name = {});
+
 // Where ")" may stand.
 enum class Closing {
     anywhere,     // also after "(" or ","

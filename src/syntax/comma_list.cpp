@@ -26,4 +26,11 @@ std::vector<std::string> extractlist(std::string_view text) {
     return elements;
 }
 
+std::vector<std::string> limited_list(std::string_view text, const Reader& in, std::string_view keyword,
+                                      Wording too_long) {
+    std::vector<std::string> elements = extractlist(text);
+    for (const std::string& element : elements) in.check_length(keyword, element, too_long);
+    return elements;
+}
+
 }  // namespace vek

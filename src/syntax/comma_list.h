@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/reader.h"
+
 namespace vek {
 
 // Hands each element to `take` as soon as it is split, and says whether the whole list was well formed. An element
@@ -15,5 +17,9 @@ bool split_list(std::string_view text, bool (*belongs)(char), const std::functio
 
 // The elements of a list of any characters. A malformed one abandons the block.
 std::vector<std::string> extractlist(std::string_view text);
+
+// The same, where an element longer than its keyword allows abandons the block too.
+std::vector<std::string> limited_list(std::string_view text, const Reader& in, std::string_view keyword,
+                                      Wording too_long);
 
 }  // namespace vek

@@ -55,8 +55,9 @@ void parse_networkpool(Input& file) {
     for (Token name = in.next(); name.id != TokenId::end; name = in.next()) {
         const int line = Line;
         if (name.id != TokenId::word) fail("ERROR: Invalid Input : %s @%d \n", name.text, line);
-        if (name.text.size() > longest_name)
+        if (name.text.size() > longest_name) {
             report("ERROR: Token length exceeds maximum size: '%s' @ %d\n", name.text, line);
+        }
 
         addresspools_rec pool = read_pool(in, name.text);
         if (validate_addresspools(pool.addresspoolname, pool.protocoltype)) {

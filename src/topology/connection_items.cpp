@@ -54,24 +54,12 @@ constexpr ValueTable InterfaceTypes{
     "POS", "SERIAL-T3", "SERIAL-E3", "SERIAL-T1", "SERIAL-E1"};
 // clang-format on
 
-constexpr Wording no_equals = "ERROR: Invalid syntax '=' expected :%s @ %d\n";
-constexpr Wording not_attribute = "ERROR: Invalid attribute name : %s @ %d\n";
 constexpr Wording not_boolean = "ERROR: Invalid value for boolean attribute: %s @ %d\n";
 constexpr Wording rejected = "ERROR: Unexpected end of file :%s @ %d\n";
 constexpr Wording unknown_connection_type = "ERROR: Invalid connection type specified : %s @ %d\n";
 
-constexpr ListSyntax item_syntax(Wording unknown_attribute, Wording no_separator, Closing closing) {
-    return {.no_equals = no_equals,
-            .no_open = "ERROR: Invalid syntax '(' expected :%s @ %d\n",
-            .repeated = reports("ERROR: Duplicate token: '%s' @ %d\n"),
-            .not_attribute = unknown_attribute,
-            .no_assignment = no_equals,
-            .no_separator = no_separator,
-            .closing = closing};
-}
-
 constexpr ListSyntax interface_syntax =
-    item_syntax(not_attribute, "ERROR: Invalid syntax ',' expected :%s @ %d\n", Closing::after_value);
+    item_syntax(member_syntax.not_attribute, "ERROR: Invalid syntax ',' expected :%s @ %d\n", Closing::after_value);
 constexpr ListSyntax aps_syntax =
     item_syntax("ERROR: Invalid attribute: %s @%d\n", "ERROR:',' or ')' expected : %s @ %d\n", Closing::anywhere);
 
@@ -113,15 +101,6 @@ int limit_of(const Attribute& given, Wording not_number, int loosest) {
     return leading_number(given.value.text).value_or(loosest);
 }
 
-std::vector<std::string> interface_names(const AttributeList& list, const Attribute& given) {
-    std::vector<std::string> names =
-        extractlist(given.expect(TokenId::quoted, "ERROR: String expected for Interfaces: %s @ %d\n"));
-    for (const std::string& name : names) {
-        list.check_length(given.name, name, "ERROR: Token exceed maximum size: '%s' @ %d\n");
-    }
-    return names;
-}
-
 void set_attribute(Member& member, const AttributeList& list, const Attribute& given) {
     domainfixedconn_rec& fixed = member.fixed;
     if (given.name == "NATTYPE") {
@@ -144,9 +123,10 @@ void set_attribute(Member& member, const AttributeList& list, const Attribute& g
     } else if (given.name == "SECONDARYIP") {
         fixed.secondaryip = given.expect_number(reports("ERROR: Number expected for SECONDARYIP: %s @ %d\n"));
     } else if (given.name == "INTERFACES") {
-        member.interfaces = interface_names(list, given);
+        const std::string names = given.expect(TokenId::quoted, "ERROR: String expected for Interfaces: %s @ %d\n");
+        member.interfaces = limited_list(names, list, given.name, "ERROR: Token exceed maximum size: '%s' @ %d\n");
     } else if (given.name == "NODE") {
-        fail_about(not_attribute, given.name);
+        fail_about(member_syntax.not_attribute, given.name);
     } else {
         set_remote_flag(member, given);
     }
@@ -241,7 +221,7 @@ void extract_APS(Input& file, int connectionno) {
     AttributeList list{file, connectionAPStokens, aps_syntax};
     while (const auto keyword = list.next_keyword()) {
         if (keyword->text == "MEMBER") {
-            list.expect(TokenId::equals, no_equals);
+            list.expect(TokenId::equals, aps_syntax.no_assignment);
             entry.node = read_node(list, aps_node);
         } else {
             const Attribute mode = list.read_value(keyword->text).in_capitals();

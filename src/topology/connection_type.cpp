@@ -30,7 +30,6 @@ constexpr KeywordTable connectiontypestokens{
 
 constexpr ValueTable NetworkTypes{"POINT-TO-POINT", "BROADCAST", "NETWORK-REMOTE", "NETWORK-ENDPOINT", "NBMA"};
 
-constexpr Wording too_long = "ERROR: Token size exceed maximum limit : '%s' @ %d\n";
 constexpr Format<std::string, std::string, int> no_selection =
     "ERROR: SELECTIONMETHOD should be defined for addresstype '%s' in connection block '%s' : @ %d\n";
 
@@ -92,8 +91,7 @@ void ConnectionTypeBlock::parse() {
 }
 
 void ConnectionTypeBlock::read_attribute(const std::string& keyword) {
-    in_.expect(TokenId::equals, "ERROR: Invalid syntax '=' expected:%s @%d\n");
-    const Attribute given{keyword, in_.next(), Line};
+    const Attribute given = read_setting(in_, "ERROR: Invalid syntax '=' expected:%s @%d\n", keyword);
     set_attribute(given);
     if (const TokenId id = given.value.id; id != TokenId::word && id != TokenId::quoted && id != TokenId::number) {
         fail("ERROR: Invalid syntax variable type expected\n");
@@ -120,12 +118,13 @@ void ConnectionTypeBlock::set_attribute(const Attribute& given) {
     } else if (given.name == "ADDRESSOWNER") {
         group_.owner = validate_owner(text);
         report_unless(group_.owner);
-        in_.check_length(given.name, text, too_long);
+        in_.check_length(given.name, text, over_limit);
         group_.terms.addressowner = text;
     } else {
-        if (!validate_addresspools(text, "IP"))
+        if (!validate_addresspools(text, "IP")) {
             report("ERROR: Invalid poolname. Not defined : %s @%d\n", text, Line);
-        in_.check_length(given.name, text, too_long);
+        }
+        in_.check_length(given.name, text, over_limit);
         group_.terms.validationpool = text;
     }
 }

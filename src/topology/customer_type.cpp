@@ -86,11 +86,6 @@ void add_variable(Input& file, CustomerType& customer) {
     customer.add(prcustvars, {.sequence = ++customer.variable_count, .variable = variable});
 }
 
-Attribute read_setting(Reader& in, Wording no_assignment) {
-    in.expect(TokenId::equals, no_assignment);
-    return {.value = in.next(), .line = Line};
-}
-
 std::vector<std::string> read_addresstypes(Reader& in) {
     const Attribute given = read_setting(in, "ERROR: token '=' expected for ADDRESSTYPE:  @ %d\n");
     std::vector<std::string> types = extractlist(

@@ -27,22 +27,25 @@ struct Limit {
 
 // What follows the first domain, up to the limits:  TO domain = ( SCOPE = scope ,
 domainconnections_rec read_head(Reader& in, const std::string& from) {
-    if (!validate_domain(from))
+    if (!validate_domain(from)) {
         report("ERROR: Invalid (FOR) domain name for connection definition : %s @ %d\n", from, Line);
+    }
     if (const Token word = in.next(); word.id != TokenId::to) {
         fail("ERROR: Keyword 'TO' expected after %s : %s @ %d\n", from, word.text, Line);
     }
     const std::string to = in.next().text;
-    if (!validate_domain(to))
+    if (!validate_domain(to)) {
         report("ERROR: Invalid (TO) domain name for connection definition : %s @ %d\n", to, Line);
+    }
 
     in.expect(TokenId::equals, no_equals);
     in.expect(TokenId::open, "ERROR: Invalid syntax '(' expected @ %d\n");
     in.expect(TokenId::scope, "ERROR: Invalid syntax keyword 'SCOPE' expected :%s @ %d\n");
     in.expect(TokenId::equals, no_equals);
     const std::string scope = in.next_in_capitals().text;
-    if (!validate_var(Scope, scope))
+    if (!validate_var(Scope, scope)) {
         fail("ERROR: Invalid syntax . Scope type 'INTERNAL' or 'EXTERNAL' expected @ %d\n", Line);
+    }
     in.expect_text(",", no_comma);
     return {.domainname1 = from, .domainname2 = to, .conntype = scope};
 }

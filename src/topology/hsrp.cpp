@@ -112,12 +112,10 @@ void HsrpGroups::read_member(Input& file, int group) {
 }
 
 void HsrpGroups::read_authentication(Reader& in) {
-    in.expect(TokenId::equals, "ERROR: Invalid syntax '=' expected:%s @ %d\n");
-    const std::string value = in.next_in_capitals().text;
-    if (!validate_var(Boolean, value)) {
-        report("ERROR: Invalid value for BOOLEAN attribute . Valid values are TRUE/FALSE : %s @%d\n", value, Line);
-    }
-    authenticated_ = value == "TRUE";
+    constexpr Complaint not_boolean =
+        reports("ERROR: Invalid value for BOOLEAN attribute . Valid values are TRUE/FALSE : %s @%d\n");
+    const Attribute given = read_setting(in, "ERROR: Invalid syntax '=' expected:%s @ %d\n");
+    authenticated_ = given.in_capitals().one_of(Boolean, not_boolean) == "TRUE";
 }
 
 void HsrpGroups::read_address(Reader& in, int group, const IpGroup& open) {

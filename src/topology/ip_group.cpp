@@ -96,11 +96,12 @@ void store_ip_group(const EndPoint& point, const IpGroup& group) {
 
     const std::vector<Dependency>& declared = group.terms.dependencies;
     for (const Dependency& dependency : declared) store_dependency(point, group, dependency);
+
+    // Of the declared variables, only the first may stand in an address.
     for (const std::string& variable : group.equation_variables) {
         if (validate_var(SystemIdentifiers, variable)) {
             store_dependency(point, group, {variable, 1, highest_identifier});
-        } else if (declared.empty() ||
-                   declared.front().name != variable) {  // only the first may stand in an address
+        } else if (declared.empty() || declared.front().name != variable) {
             report("ERROR: Unknown variable in address equation : %s @%d\n", variable, Line);
         }
     }

@@ -30,7 +30,6 @@ constexpr ValueTable hostpoolowners{"GLOBAL", "COMMUNITY"};
 constexpr Wording no_equals = "ERROR: Invalid syntax '=' expected :%s @ %d\n";
 constexpr Wording no_open = "ERROR: Invalid syntax '(' expected :%s @ %d\n";
 constexpr Wording no_comma = "ERROR: Invalid syntax ',' expected :%s @ %d\n";
-constexpr Wording too_long = "ERROR: Token size exceed maximum limit : '%s' @ %d\n";
 
 constexpr ListSyntax selection_syntax{
     .no_equals = no_equals,
@@ -45,20 +44,19 @@ constexpr NameListSyntax instances_syntax{
     .no_equals = "ERROR: Invalid syntax '=' expected : %s @ %d\n",
     .no_open = "ERROR: Invalid syntax '(' expected : %s @ %d\n",
     .not_name = "ERROR: Invalid syntax instance identifiers expected:%s @ %d\n",
-    .too_long = too_long,
+    .too_long = over_limit,
     .no_separator = "ERROR: Invalid syntax '=' or ')' expected :%s @ %d\n",
 };
 
 // KEY = value, where no other key may stand.
 Attribute read_key(Reader& in, const char* keyword, Wording otherwise) {
     in.expect_word(keyword, otherwise);
-    in.expect(TokenId::equals, no_equals);
-    return {keyword, in.next(), Line};
+    return read_setting(in, no_equals, keyword);
 }
 
 std::string read_quoted(Reader& in, const char* keyword, Wording no_keyword, Wording not_quoted) {
     std::string text = read_key(in, keyword, no_keyword).expect(TokenId::quoted, not_quoted);
-    in.check_length(keyword, text, too_long);
+    in.check_length(keyword, text, over_limit);
     return text;
 }
 
@@ -67,7 +65,7 @@ std::string read_prefix(Reader& in, const IpAddress& ip, AddressOf user) {
     const Attribute prefix = read_key(in, "PREFIX", "ERROR:Invalid syntax Keyword 'PREFIX' expected:%s @ %d\n");
     const bool may_be_variable = user == AddressOf::connection && ip.is_from_host_pool();
     if (!may_be_variable) prefix.expect(TokenId::number, not_number);
-    in.check_length(prefix.name, prefix.value.text, too_long);
+    in.check_length(prefix.name, prefix.value.text, over_limit);
     // A connection type stores its prefix as a text, and a logical interface as a number.
     if (user == AddressOf::logical_interface && prefix.value.id == TokenId::number) prefix.number(not_number);
     return prefix.value.text;

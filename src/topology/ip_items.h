@@ -8,6 +8,8 @@
 
 namespace vek {
 
+inline constexpr Wording over_limit = "ERROR: Token size exceed maximum limit : '%s' @ %d\n";
+
 // The prefix of a connection type's host pool may be a variable.
 enum class AddressOf { logical_interface, connection };
 

@@ -140,12 +140,11 @@ void LogicalInterfaceBlock::read_item(const Interface& named) {
 }
 
 void LogicalInterfaceBlock::read_attribute(const std::string& name) {
-    in_.expect(TokenId::equals, "ERROR: Invalid syntax '=' :%s @ %d\n");
-    const Attribute given{name, in_.next(), Line};
+    const Attribute given = read_setting(in_, "ERROR: Invalid syntax '=' :%s @ %d\n", name);
     const auto& [id, text] = given.value;
 
     if (name == "ADDRESSOWNER") {
-        in_.check_length(name, text, "ERROR: Token size exceed maximum limit : '%s' @ %d\n");
+        in_.check_length(name, text, over_limit);
         group_.terms.addressowner = text;
         group_.owner = validate_owner(text);
         report_unless(group_.owner);
@@ -231,8 +230,9 @@ void LogicalInterfaceBlock::insert_loglnode() const {
 // An interface is described by its first group.
 void LogicalInterfaceBlock::define_interface() const {
     const AddressTerms& terms = group_.terms;
-    if (!validate_var(AddressTypes, group_.ip.type))
+    if (!validate_var(AddressTypes, group_.ip.type)) {
         report("Address type %s is invalid @%d\n", group_.ip.type, Line);
+    }
     if (!validate_var(ValidationTypes, terms.validation)) {
         report("ERROR: Validation type %s is invalid @%d\n", terms.validation, Line);
     }

@@ -96,9 +96,10 @@ void set_attribute(logconntypes_rec& path, const Attribute& given) {
         path.isauthenticated = given.value.text == "TRUE" ? 1 : 0;  // stored paths rely on "true" being false
     } else {
         const std::optional<int> number = given.value.as_number();
-        if (!number)
+        if (!number) {
             fail("ERROR: Invalid syntax a number value expected for %s :%s @%d\n", given.name, given.value.text,
                  Line);
+        }
         path.maxconn = checked_maxconn(*number);
     }
 }
@@ -120,8 +121,7 @@ void parse_logicalconnection(Input& file) {
     while (const auto item = in.next_item()) {
         in.set_foundflag(item->text);
         if (item->id == TokenId::attribute) {
-            in.expect(TokenId::equals, "ERROR: Invalid syntax '=' expected:%s @%d\n");
-            set_attribute(path, {item->text, in.next(), Line});
+            set_attribute(path, read_setting(in, "ERROR: Invalid syntax '=' expected:%s @%d\n", item->text));
         } else if (item->id != TokenId::subblock) {
             fail("ERROR: Invalid attribute name : %s @%d\n", file.last_token().text, Line);
         } else if (item->text == "MEMBER") {

@@ -8,15 +8,21 @@
 
 namespace vek {
 
-inline constexpr ListSyntax member_syntax{
-    .no_equals = "ERROR: Invalid syntax '=' expected :%s @ %d\n",
-    .no_open = "ERROR: Invalid syntax '(' expected :%s @ %d\n",
-    .repeated = reports("ERROR: Duplicate token: '%s' @ %d\n"),
-    .not_attribute = "ERROR: Invalid attribute name : %s @ %d\n",
-    .no_assignment = "ERROR: Invalid syntax '=' expected :%s @ %d\n",
-    .no_separator = "ERROR: Invalid syntax ',' expected:%s @ %d\n",
-    .closing = Closing::after_value,
-};
+// INTERFACETYPES and APS are worded as MEMBER is, but for what is passed here.
+constexpr ListSyntax item_syntax(Wording not_attribute, Wording no_separator, Closing closing) {
+    constexpr Wording no_equals = "ERROR: Invalid syntax '=' expected :%s @ %d\n";
+    return {.no_equals = no_equals,
+            .no_open = "ERROR: Invalid syntax '(' expected :%s @ %d\n",
+            .repeated = reports("ERROR: Duplicate token: '%s' @ %d\n"),
+            .not_attribute = not_attribute,
+            .no_assignment = no_equals,
+            .no_separator = no_separator,
+            .closing = closing};
+}
+
+inline constexpr ListSyntax member_syntax =
+    item_syntax("ERROR: Invalid attribute name : %s @ %d\n", "ERROR: Invalid syntax ',' expected:%s @ %d\n",
+                Closing::after_value);
 
 constexpr NodeSyntax member_node(Wording unknown_nodetype) {
     return {

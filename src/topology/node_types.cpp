@@ -41,8 +41,9 @@ Node read_new_node(Reader& in) {
 }
 
 void check_node_variable(const Node& node, const Variable& variable) {
-    if (variable.updatestatus == "DYNAMIC-ASSIGNED")
+    if (variable.updatestatus == "DYNAMIC-ASSIGNED") {
         report_unless(validate_dynamicvar(node, variable.variablevalue));
+    }
     check_mode_and_type(variable, "ERROR :Syntax error . Invalid mode specified %s @%d\n",
                         "ERROR : Syntax error . Invalid type specified %s @%d\n");
     if (validate_domainnodevar(node, variable.variablename)) {

@@ -45,8 +45,9 @@ poolclass_rec read_class(Input& file) {
         read_attribute(in, keyword, poolclass);
         const Token separator = in.next();
         if (separator.text == ")") break;
-        if (separator.text != ",")
+        if (separator.text != ",") {
             fail("ERROR: Invalid syntax '=' or ')' expected :%s @ %d\n", separator.text, Line);
+        }
     }
     if (!in.found("NAME")) fail("ERROR : token NAME is not found in CLASS block.@%d \n", Line);
     return poolclass;

@@ -1,7 +1,6 @@
 #include "topology/pool_types.h"
 
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -47,12 +46,6 @@ struct PoolType {
     std::vector<std::string> hosttypes;
 };
 
-std::vector<std::string> names_in(const Token& list, const Reader& in, std::string_view keyword) {
-    std::vector<std::string> names = extractlist(list.text);
-    for (const std::string& name : names) in.check_length(keyword, name, too_long_for_column);
-    return names;
-}
-
 void add_pooltypes(const PoolType& type, const std::string& validation) {
     for (const std::string& hosttype : type.hosttypes) {
         if (validate_pooltype(type.servicetype, hosttype, type.poolowner)) {
@@ -79,7 +72,7 @@ void parse_poolowners(Input& file, PoolType& type) {
             list.expect(TokenId::equals, no_equals);
             const Token hosttypes =
                 list.expect(TokenId::quoted, "ERROR : String expected for Interfaces: %s @ %d\n");
-            type.hosttypes = names_in(hosttypes, list, "HOSTTYPE");
+            type.hosttypes = limited_list(hosttypes.text, list, "HOSTTYPE", too_long_for_column);
             continue;
         }
         const Attribute given = list.read_value(keyword->text);
@@ -108,8 +101,9 @@ void parse_pooltypemap(Input& file, const PoolType& type) {
                 given->one_of(communicationtypes, "ERROR: Communication type is not valid: '%s'  @ %d\n");
         } else {
             entry.hosttype = given->value.text;
-            if (!validate_hosttype(entry.hosttype))
+            if (!validate_hosttype(entry.hosttype)) {
                 fail("ERROR: Hosttype is not valid: '%s'  @ %d\n", entry.hosttype, Line);
+            }
         }
     }
     if (!validate_pooltypemapentry(entry)) report("ERROR : Duplicate  poolttypemap entry @ %d\n", Line);
@@ -146,7 +140,7 @@ void parse_pooltypes(Input& file) {
         if (item.id == TokenId::list_attribute) {
             in.expect(TokenId::equals, no_equals);
             const Token subpools = in.next();
-            add_subpools(type, names_in(subpools, in, "SUBPOOLS"));
+            add_subpools(type, limited_list(subpools.text, in, "SUBPOOLS", too_long_for_column));
             if (subpools.id == TokenId::error) break;
         } else if (item.id != TokenId::subblock) {
             fail("ERROR : Invalid Input %s @%d %d\n", item.text, Line, item.id_number());

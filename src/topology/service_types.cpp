@@ -46,8 +46,9 @@ Token read_servicename(Reader& in) {
     in.expect(TokenId::equals, no_equals);
     Token name = in.next();
     in.check_length("SERVICENAME", name.text, too_long_for_column);
-    if (validate_servicedispname(name.text))
+    if (validate_servicedispname(name.text)) {
         report("ERROR: Service name already exists: '%s' @ %d\n", name.text, Line);
+    }
     return name;
 }
 
@@ -56,8 +57,9 @@ Token read_servicename(Reader& in) {
 void parse_servicetypes(Input& file) {
     Reader in{file, servicetypestokens};
     const std::string type = converttocap(in.next_name("ERROR :Unexpected end of file @ %d \n").text);
-    if (!validate_var(ServiceTypes, type))
+    if (!validate_var(ServiceTypes, type)) {
         fail("ERROR :Syntax error . Invalid service type specified :%s @%d\n", type, Line);
+    }
     if (validate_servicename(type)) fail("ERROR: Service type already exists: '%s' @ %d \n", type, Line);
     servicetypenames_rec& service = prservicetypenames.append({.servicetype = type});
     in.expect(TokenId::begin, "ERROR : KeyWord 'BEGIN' expected : %s @ %d \n");
