@@ -69,7 +69,7 @@ struct EndPoint {
     std::string name;
 };
 
-// Appends the ADDRESSASSIGN record alone, for an address that borrows the terms and the pool of a group.
+// Appends the ADDRESSASSIGN record alone. The address need not be the group's own, whose terms and pool it takes.
 void assign_address(const EndPoint& point, int sequence, const IpAddress& ip, const IpGroup& group);
 
 // Appends the address and the dependencies of a group, unless its type gets no address.

@@ -221,6 +221,7 @@ void LogicalInterfaceBlock::insert_loglnode() const {
         report("ERROR: Invalid prefix %d @%d\n", *prefix, Line);
     }
     if (group_.terms.dependencies.size() > 1) {
+        assign_address(point, group_.sequence, group_.ip, group_);  // or its pool would be called unknown later on
         report("ERROR: Loopback addresses can have atmost one dependendent variable @%d\n", Line);
         abandon_block(BlockAbandoned::Skip::from_next_token);  // even at END, and then past the next block
     }

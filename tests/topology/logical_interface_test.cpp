@@ -79,7 +79,14 @@ TEST(LogicalInterfaces, Refusals) {
            "ERROR: token 'VALIDATION' should be given for previous IPADDRESS:  @ 2\n"}},
          // The skip begins after this block's END, and so passes over the next block.
          {"E.M BEGIN " + sound + dependency + dependency + "END nonsense",
-          {"ERROR: Loopback addresses can have atmost one dependendent variable @2\n"}}});
+          {"ERROR: Loopback addresses can have atmost one dependendent variable @2\n"}},
+         // Its pool is known all the same.
+         {R"(E.M BEGIN LOOPBACK # 0 . IPADDRESS = (ADDRESSTYPE = ADDRESS-CONNECTION-POOL, OFFSET = "1", PREFIX = 32)
+             LOOPBACK # 0 . SELECTIONMETHOD = (POOLNAME = p) LOOPBACK # 0 . VALIDATION = NONE )" +
+              dependency + dependency + R"x(END END
+             CONNECTIONTYPE x BEGIN HSRP # 1 . MEMBER = (E.M, TRACKINTERFACE = "<IP(CONNECTIONPOOL.p)>"))x",
+          {"ERROR: Loopback addresses can have atmost one dependendent variable @3\n",
+           "ERROR: IP address not defined for connection : x @4\n"}}});
 }
 
 TEST(LogicalInterfaces, WeighTheFaultsOfTheLastGroupDifferently) {
