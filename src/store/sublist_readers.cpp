@@ -1,10 +1,12 @@
 #include "store/sublist_readers.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "model/index.h"
 #include "store/table_reader.h"
@@ -14,13 +16,10 @@ namespace {
 
 constexpr TableReader systemlist_rows{systemlist_table, "Table : Systemlistvalues\n"};
 
-// Ordered by the entry's number, the first rows of all rules come first, and as they were written.
-constexpr TableReader matchrule_rows{
-    matchrule_table,
-    "Table : Qosmatchruleclass\n",
-    {.mapped = all_columns, .zero_if_null = "matchdnf matchnegated", .order_by = "sequence"}};
-constexpr TableReader droprule_rows{
-    droprule_table, "Table : Qosdropruleclass\n", {.mapped = all_columns, .order_by = "sequence"}};
+constexpr TableReader matchrule_rows{matchrule_table,
+                                     "Table : Qosmatchruleclass\n",
+                                     {.mapped = all_columns, .zero_if_null = "matchdnf matchnegated"}};
+constexpr TableReader droprule_rows{droprule_table, "Table : Qosdropruleclass\n", {.mapped = all_columns}};
 
 constexpr TableReader policerule_rows{policerule_table, "Table : Qospoliceruleclass\n", {.mapped = all_columns}};
 constexpr TableReader GetPoliceActionList{
@@ -43,20 +42,29 @@ struct KeyHash {
     }
 };
 
-template <class Key, class Record>
-using RecordsByKey = std::unordered_map<Key, Record*, KeyHash>;
-
-// A row opens a rule when it is the first of that name on its node type, or is numbered 1.
-template <class Rule, class Row, std::size_t Size>
-bool load_rules(const TableReader<Row, Size>& rows, std::deque<Rule>& rules, auto rule_of, auto add_entry) {
-    RecordsByKey<std::tuple<Node, std::string>, Rule> open;
+// A row belongs to the latest rule of that name on its node type, unless it is that rule's second row numbered 1.
+// The database is asked for no order, since only the written one keeps two rules of one name apart. A rule takes
+// its own values from its lowest-numbered row.
+template <class Rule, class Row, std::size_t Size, class Entry>
+bool load_rules(const TableReader<Row, Size>& rows, std::deque<Rule>& rules, auto take_values,
+                std::vector<Entry> Rule::*entries, Entry Row::*entry) {
+    struct OpenRule {
+        Rule* rule = nullptr;
+        std::vector<int> numbers;  // of its entries, rising
+    };
+    std::unordered_map<std::tuple<Node, std::string>, OpenRule, KeyHash> latest;
     return rows.for_each([&](Row&& row) {
-        Rule*& rule = open[{row.head.node, row.head.name}];
-        if (!rule || row.sequence == 1) {
-            rule = &rules.emplace_back(rule_of(row));
-            rule->head.sequence = 1;
-        }
-        add_entry(*rule, row);
+        OpenRule& open = latest[{row.head.node, row.head.name}];
+        if (!open.rule || (row.sequence == 1 && open.numbers.front() <= 1)) open = {.rule = &rules.emplace_back()};
+
+        Rule& rule = *open.rule;
+        const auto place = std::ranges::upper_bound(open.numbers, row.sequence) - open.numbers.begin();
+        open.numbers.insert(open.numbers.begin() + place, row.sequence);
+        (rule.*entries).insert((rule.*entries).begin() + place, std::move(row.*entry));
+        if (place > 0) return;
+        take_values(rule, row);
+        rule.head = std::move(row.head);
+        rule.head.sequence = 1;
     });
 }
 
@@ -65,7 +73,7 @@ bool load_rules(const TableReader<Row, Size>& rows, std::deque<Rule>& rules, aut
 template <class Record, class Row, std::size_t Size>
 bool load_entries(const TableReader<Row, Size>& rows, std::deque<Record>& records, auto key_of, auto add_entry) {
     if (records.empty()) return true;
-    RecordsByKey<decltype(key_of(records.front())), Record> owners;
+    std::unordered_map<decltype(key_of(records.front())), Record*, KeyHash> owners;
     for (Record& record : records) owners.emplace(key_of(record), &record);
     return rows.for_each([&](Row&& row) {
         if (const auto owner = owners.find(key_of(row)); owner != owners.end()) add_entry(*owner->second, row);
@@ -84,21 +92,13 @@ bool load_systemlistvalues(std::deque<systemlist_rec>& lists) {
 }
 
 bool load_matchruletable(std::deque<matchruledesclist_rec>& rules) {
-    return load_rules(
-        matchrule_rows, rules,
-        [](const auto& row) {
-            return matchruledesclist_rec{row.head, row.matchdnf};
-        },
-        [](auto& rule, auto& row) { rule.matches.push_back(std::move(row.match)); });
+    const auto take = [](auto& rule, const auto& row) { rule.matchdnf = row.matchdnf; };
+    return load_rules(matchrule_rows, rules, take, &matchruledesclist_rec::matches, &matchrule_row::match);
 }
 
 bool load_dropruletable(std::deque<dropruledesclist_rec>& rules) {
-    return load_rules(
-        droprule_rows, rules,
-        [](const auto& row) {
-            return dropruledesclist_rec{row.head, row.droptype};
-        },
-        [](auto& rule, auto& row) { rule.subrules.push_back(std::move(row.subrule)); });
+    const auto take = [](auto& rule, const auto& row) { rule.droptype = row.droptype; };
+    return load_rules(droprule_rows, rules, take, &dropruledesclist_rec::subrules, &droprule_row::subrule);
 }
 
 bool load_policeruletable(std::deque<policeruledesclist_rec>& rules) {

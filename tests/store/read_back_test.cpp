@@ -198,15 +198,22 @@ TEST(ReadBack, GathersRowsThatAreOutOfOrder) {
     // The rules "lone" and "r" of node type "m" have lost their first row.
     EXPECT_THAT(regrouped(db, "qosmatchruleclass", "nodetype, matchrulename, sequence, matchvalue",
                           {"'n', 'lone', 2, 'a'", "'n', 'r', 2, 'b'", "'n', 'r', 1, 'c'", "'m', 'r', 3, 'd'"}),
-                ElementsAre("n|r|1|c", "n|r|2|b", "n|lone|1|a", "m|r|1|d"));
+                ElementsAre("n|lone|1|a", "n|r|1|c", "n|r|2|b", "m|r|1|d"));
+    EXPECT_THAT(regrouped(db, "qosdropruleclass", "sequence, droptype", {"2, 'stray'", "1, 'RED'"}),
+                ElementsAre("1|RED", "2|RED"));
 }
 
-TEST(ReadBack, NeverGivesAnEntryToTwoRecords) {
+TEST(ReadBack, GivesEachEntryToItsOwnRecordAlone) {
     FilledDatabase db;
     regrouped(db, "qospolicyclass", "classrulename, policyid", {"'shared', 1", "'shared', 2"});
     EXPECT_THAT(regrouped(db, "qossubqueueclass", "classrulename, policyid, sequence, subqueuename",
                           {"'shared', 2, 1, 'c'", "'shared', 1, 2, 'b'", "'shared', 1, 1, 'a'"}),
                 ElementsAre("shared|1|1|a", "shared|1|2|b", "shared|2|1|c"));
+
+    // Two rules whose names read back alike.
+    EXPECT_THAT(regrouped(db, "qosmatchruleclass", "matchrulename, sequence, matchvalue",
+                          {"NULL, 1, 'a'", "NULL, 2, 'b'", "'IS NULL', 1, 'c'", "'IS NULL', 2, 'd'"}),
+                ElementsAre("|1|a", "|2|b", "|1|c", "|2|d"));
 
     regrouped(db, "custconnnodes", "nodetype", {"'twin'", "'twin'"});
     EXPECT_THAT(regrouped(db, "custconnnodeslb", "nodetype, nodeinstance, isloopback", {"'twin', 1, 1"}),
