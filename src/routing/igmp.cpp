@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "core/text.h"
 #include "model/index.h"

@@ -12,6 +12,7 @@ namespace {
 
 constexpr ListSyntax multicast_list = [] {
     ListSyntax syntax = terse_list;
+    syntax.repeated = {};  // the item looks for that itself, once the word has proved to be an attribute
     syntax.closing = Closing::or_rejected;
     syntax.spelling = Spelling::as_written;
     return syntax;
@@ -26,12 +27,14 @@ constexpr ContextRule multicast_context{
 
 MulticastItem::MulticastItem(const ProtocolBlock& block, const KeywordTable& keywords, Check check_at_once)
     : AttributeList{block.file(), keywords, multicast_list}, node_{block.node()} {
-    while (auto given = next_attribute()) {
-        if (given->name == "CONTEXT") {
-            add_context(contexts_, *this, *given, node_, multicast_context);
+    while (const auto keyword = next_keyword()) {
+        if (values_.contains(keyword->text)) terse_list.repeated.raise(keyword->text);
+        Attribute given = read_value(keyword->text);
+        if (given.name == "CONTEXT") {
+            add_context(contexts_, *this, given, node_, multicast_context);
         } else {
-            if (check_at_once) check_at_once(*given);
-            values_.emplace(std::move(given->name), std::move(given->value.text));
+            if (check_at_once) check_at_once(given);
+            values_.emplace(std::move(given.name), std::move(given.value.text));
         }
     }
 }

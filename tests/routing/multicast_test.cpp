@@ -41,6 +41,7 @@ TEST(Pim, Refusals) {
          {"RP = (MODE = BSR, ACL-NAME = \"l\"\n)",
           {"Error : Mandatory field 'RP' for 'RP' in 'ROUTING-PIM' block is not defined: 3\n"}},
          {"RATE = (RATE = 1, rate = 2)", {"ERROR: Duplicate token: 'RATE' @ 2\n"}},
+         {R"(RATE = (RATE = 1, "rate" = 2))", {"Error: Invalid attribute name : rate @ 2\n"}},
          {"REGISTER = (context = x)", {"Error: Invalid attribute name : context @ 2\n"}},
          {"REGISTER = ()", {"Error: Interface is  expected for register source: ) @ 2\n"}},
          {R"net(BSR = (INTERFACE = "INT()", PRIORITY = high))net",
