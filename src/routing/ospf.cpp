@@ -46,6 +46,7 @@ constexpr InterfaceListSyntax area_interfaces{
 constexpr ListSyntax range_list = [] {
     ListSyntax syntax = quoting_list;
     syntax.no_separator = area_interfaces.no_separator;
+    syntax.closing = Closing::or_quoted;
     return syntax;
 }();
 

@@ -107,6 +107,7 @@ std::string AttributeList::limited(const Attribute& given, Complaint too_long) c
 bool AttributeList::read_separator() {
     const Token separator = next();
     if (separator.text == ",") return true;
+    if (separator.text == ")" && syntax_.closing == Closing::or_quoted) return false;
     if (separator.id != TokenId::close) fail_about(syntax_.no_separator, separator.text);
     return false;
 }

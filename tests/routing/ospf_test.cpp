@@ -58,6 +58,7 @@ TEST(Ospf, Refusals) {
           {"Error:ip address/network is required for the range:  @ 2\n",
            "Error: ADDRESS not specified for OSPF range @2\n"}},
          {"AREA # 0 . RANGE = (PREFIX = 8 x)", {"Error: Invalid syntax '=' or ')' expected : x @ 2\n"}},
+         {R"net(AREA # 0 . RANGE = (PREFIX = 8 ")")net", {"Error: ADDRESS not specified for OSPF range @2\n"}},
          {"SUMMARY = (PREFIX = 8)", {"Error: ADDRESS not specified for OSPF summary @2\n"}},
          {"SUMMARY = (\nADDRESS = \"IP(CONN.c)\")",
           {"Error : Mandatory field 'PREFIX' for SUMMARY in ROUTING-OSPF is not defined: 2\n"}},
