@@ -37,6 +37,9 @@ void ProtocolBlock::read_process() {
     expect_word("PROCESS", "Error: Syntax error . Keyword 'PROCESS' expected: %s  @%d\n");
     const Token process = next();
     if (process.id != TokenId::number) {
+        if (protocol() == "OSPF") {
+            fail("Error: Syntax error. Numeric field expected for OSPF processid: %s  @%d\n", process.text, Line);
+        }
         fail("Error: Syntax error. Numeric field expected for %s processid: %s  @%d\n", protocol(), process.text,
              Line);
     }

@@ -38,6 +38,7 @@ TEST(ProtocolBlocks, RefuseAFaultyHeading) {
          {"RIP D N", {"Error:'.' expected as a qualifer for node type : N @2\n"}},
          {"MSDP D.Y", {"Error: Invalid node. Not defined : Y  @2\n"}},
          {"OSPF D.N m", {"Error: Syntax error . Keyword 'PROCESS' expected: M  @2\n"}},
+         {"OSPF D.N PROCESS x", {"Error: Syntax error. Numeric field expected for OSPF processid: x  @2\n"}},
          {"IGRP D.N PROCESS \"1\"", {"Error: Syntax error. Numeric field expected for IGRP processid: 1  @2\n"}},
          {"BGP D.N ASN x", {"Error: Syntax error. Numeric field or Quoted string expected for ASN field: x  @2\n"}},
          {"BGP D.N ASN \"<x>\"", {"ERROR : Function name expected : x @ 2\n"}},
