@@ -65,7 +65,6 @@ void extract_prefix(Input& file, const domainprefixhdr_rec& header, int subseque
     while (const auto given = list.next_attribute()) {
         if (given->name == "NETWORK") {
             entry.network = address_value(*given, header.node, header.contexts, network_rule);
-            if (entry.network.empty()) fail_about(network_rule.no_function, entry.network);  // even under a context
             list.limited(*given, max_length_exceeded);
         } else if (given->name == "TYPE") {
             entry.type = given->in_small_letters().one_of(AccessListTypes, not_permit_or_deny);

@@ -62,7 +62,7 @@ struct AddressRule {
     Wording no_function;
 };
 
-// A quoted call of an address function.
+// A quoted call of an address function. Under a context the empty text passes too: it takes the context's kind.
 std::string address_value(const Attribute& given, const Node& node, const Contexts& contexts,
                           const AddressRule& rule);
 

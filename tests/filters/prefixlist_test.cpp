@@ -11,7 +11,7 @@ TEST(PrefixLists, KeepTheirOwnEntriesAcrossBlocks) {
             FORMAT = (TYPE = permit, NETWORK = "IP(SERVER)") END
         PREFIXLIST D.M BEGIN DESCRIPTION = (PFX-NAME = "a") FORMAT = (TYPE = deny, NETWORK = "IP(SERVER)") END
         PREFIXLIST D.N BEGIN DESCRIPTION = (PFX-NAME = "a", CONTEXT = "BYHOST()") FORMAT = (TYPE = deny,
-            NETWORK = "IP(SERVER)", PREFIX = 1) END)x"));
+            NETWORK = "", PREFIX = 1) END)x"));
     EXPECT_THAT(
         outcome.messages,
         ElementsAre(
@@ -21,7 +21,7 @@ TEST(PrefixLists, KeepTheirOwnEntriesAcrossBlocks) {
                 ElementsAre("1|D|N|1||||a", "1|D|M|1||||a", "1|D|N|2|BYHOST()|||a"));
     EXPECT_THAT(db.rows("SELECT * FROM domainprefixlist"),
                 ElementsAre("1|D|N|1|1|BYRP()|deny|IP(INTERFACE)|-1|32|9", "1|D|N|1|2||permit|IP(SERVER)|0|0|0",
-                            "1|D|M|1|1||deny|IP(SERVER)|0|0|0", "1|D|N|2|1||deny|IP(SERVER)|1|0|0"));
+                            "1|D|M|1|1||deny|IP(SERVER)|0|0|0", "1|D|N|2|1||deny||1|0|0"));
 }
 
 TEST(PrefixLists, Refusals) {
@@ -36,7 +36,7 @@ TEST(PrefixLists, Refusals) {
          {"DESCRIPTION = ()", {"ERROR : Mandatory field 'PFX-NAME' is not defined: 2\n"}},
          {header + "FORMAT = (less = 8, PREFIX = 8)", {"ERROR: Token 'LESS' should come after PREFIX: @ 2\n"}},
          {header + "FORMAT = (REPEATBY = \"BY()\")", {"ERROR : Invalid Function name : BY @ 2\n"}},
-         {header + "FORMAT = (NETWORK = \"\")",
+         {R"(DESCRIPTION = (PFX-NAME = "a") FORMAT = (NETWORK = ""))",
           {"ERROR: ip address/network is required for the prefix network:  @ 2\n"}},
          {header + "FORMAT = (TYPE = deny\n)",
           {"ERROR : Mandatory field 'NETWORK' for FORMAT in PREFIXLIST is not defined: 2\n"}}});
