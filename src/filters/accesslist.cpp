@@ -123,7 +123,7 @@ OpenAccessList extract_description(Input& file, const Node& node, Section sectio
         if (given->name == "USAGE") {
             list.usage = usage_of(*given, section);
         } else if (given->name == "OWNER") {
-            list.owner = in.limited(*given, max_length_exceeded);
+            list.owner = in.limited(*given, over_length);
         } else if (given->name == "DIRECTION") {
             list.direction = given->in_small_letters().one_of(
                 Direction, "ERROR: Invalid direction attribute specified : %s @ %d\n");

@@ -1,6 +1,5 @@
 #include "filters/accesslist_entry.h"
 
-#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -47,7 +46,7 @@ using Choice = std::pair<std::string_view, std::string>;
 
 Choice protocol_of(const AttributeList& in, const Attribute& given) {
     if (given.value.text == "AUTO") return {"AUTO", "ip"};  // in capitals only: any other word names a protocol
-    return {"USER", in.limited(given, max_length_exceeded)};
+    return {"USER", in.limited(given, over_length)};
 }
 
 Choice operator_of(const Attribute& given, Wording not_quoted) {
@@ -89,7 +88,7 @@ void set_extended_attribute(domainacllist_rec& entry, const AttributeList& in, c
                             const OpenAccessList& list) {
     if (given.name == "SOURCE") {
         entry.source = address_value(given, list.node, list.contexts, source_rule);
-        in.limited(given, max_length_exceeded);
+        in.limited(given, over_length);
     } else if (given.name == "SOURCE-PREFIX") {
         entry.sourceprefix = bit_count(given);
     } else if (given.name == "SOURCE-PORTOP") {
@@ -100,7 +99,7 @@ void set_extended_attribute(domainacllist_rec& entry, const AttributeList& in, c
             port_of(in, given, "ERROR: Specify sourceport within quotes (unless AUTO): %s @ %d\n");
     } else if (given.name == "DEST") {
         entry.dest = address_value(given, list.node, list.contexts, dest_rule);
-        in.limited(given, max_length_exceeded);
+        in.limited(given, over_length);
     } else if (given.name == "DEST-PREFIX") {
         entry.destprefix = bit_count(given);
     } else if (given.name == "DEST-PORTOP") {
@@ -112,7 +111,7 @@ void set_extended_attribute(domainacllist_rec& entry, const AttributeList& in, c
     } else if (given.name == "PRECEDENCE") {
         entry.precedence = precedence_of(given, list);
     } else if (given.name == "TOS") {
-        entry.tos = in.limited(given, max_length_exceeded);
+        entry.tos = in.limited(given, over_length);
     } else if (given.name == "ESTABLISHED") {
         entry.established = flag_of(given);
     } else {
@@ -166,9 +165,8 @@ void extract_format(Input& file, OpenAccessList& list) {
                             .established = -1};
 
     AttributeList in{file, formattokens, format_syntax};
-    std::set<std::string> seen;
     while (const auto keyword = in.next_keyword()) {
-        if (!seen.insert(keyword->text).second && keyword->text != "PROTOCOL") {
+        if (in.repeated() && keyword->text != "PROTOCOL") {
             report("ERROR: Duplicate field '%s' in FORMAT : @ %d\n", file.last_token().text, Line);
         }
         const Attribute given = in.read_value(keyword->text);

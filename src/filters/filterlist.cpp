@@ -54,7 +54,7 @@ void extract_filterlist(Input& file, domainfilterlist_rec entry) {
         } else {
             entry.substring = given->expect(TokenId::quoted, "ERROR: Specify substring within quotes: %s @ %d\n");
             fail_unless(validate_commandvar(entry.node, entry.contexts, entry.substring));
-            list.limited(*given, max_length_exceeded);
+            list.limited(*given, over_length);
         }
     }
     list.check_mandatory("ERROR : Mandatory field '%s' for FORMAT is not defined: @ %d\n", list.start_line());

@@ -101,7 +101,7 @@ void extract_mapclassattr(Input& file, domainmapclass_rec mapclass) {
         } else {
             fail_unless(validate_numberfunction(mapclass.node, mapclass.contexts, given->value.text));
         }
-        field_of(mapclass, given->name) = list.limited(*given, max_length_exceeded);
+        field_of(mapclass, given->name) = list.limited(*given, over_length);
     }
     prdomainmapclass.append(std::move(mapclass));
 }

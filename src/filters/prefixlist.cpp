@@ -65,7 +65,7 @@ void extract_prefix(Input& file, const domainprefixhdr_rec& header, int subseque
     while (const auto given = list.next_attribute()) {
         if (given->name == "NETWORK") {
             entry.network = address_value(*given, header.node, header.contexts, network_rule);
-            list.limited(*given, max_length_exceeded);
+            list.limited(*given, over_length);
         } else if (given->name == "TYPE") {
             entry.type = given->in_small_letters().one_of(AccessListTypes, not_permit_or_deny);
         } else if (given->name == "REPEATBY") {

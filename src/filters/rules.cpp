@@ -9,14 +9,14 @@ std::string repeatby_value(const AttributeList& list, const Attribute& given, co
         .not_quoted = context_not_quoted,
         .refused = weight == Weight::fail ? OnRefusal::fail : OnRefusal::report_both,
         .no_function = {"ERROR: Repeatby field should have a aggregation function: %s @ %d\n", weight},
-        .too_long = max_length_exceeded,
+        .too_long = over_length,
     };
     return context_value(list, given, node, rule);
 }
 
 std::string quoted_value(const AttributeList& list, const Attribute& given, Wording not_quoted) {
     given.expect(TokenId::quoted, not_quoted);
-    return list.limited(given, max_length_exceeded);
+    return list.limited(given, over_length);
 }
 
 std::string address_value(const Attribute& given, const Node& node, const Contexts& contexts,

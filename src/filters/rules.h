@@ -12,7 +12,6 @@ namespace vek {
 
 inline constexpr ValueTable AccessListTypes{"permit", "deny"};
 
-inline constexpr Wording max_length_exceeded = "Token exceeded the max length: %s @%d\n";
 inline constexpr Wording not_permit_or_deny = "ERROR: permit/deny expected : %s @ %d\n";
 inline constexpr Wording mandatory_field_missing = "ERROR : Mandatory field '%s' is not defined: %d\n";
 inline constexpr Wording context_not_quoted = "ERROR: Specify context value within quotes: %s @ %d\n";
@@ -47,7 +46,7 @@ inline constexpr ListSyntax filter_entry_syntax{
 inline constexpr ContextRule filter_context_rule{
     .not_quoted = context_not_quoted,
     .no_function = "ERROR: Context should have a aggregation function: %s @ %d\n",
-    .too_long = max_length_exceeded,
+    .too_long = over_length,
     .too_many = "ERROR: Maximum of three contexts can be given: @ %d\n",
 };
 

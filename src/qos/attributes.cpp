@@ -32,7 +32,7 @@ std::string qos_repeatby(const AttributeList& list, const Attribute& given, cons
         {.not_quoted = "Error: Specify repeatby value within quotes: %s @ %d\n",
          .refused = weight == Weight::fail ? OnRefusal::fail : OnRefusal::report,
          .no_function = {"Error: Repeatby field should have a aggregation function: %s @ %d\n", weight},
-         .too_long = "Token exceeded the max length: %s @%d\n"});
+         .too_long = over_length});
 }
 
 void read_item_number(Reader& in, int expected, Wording not_number, Format<int, std::string, int> out_of_sequence) {

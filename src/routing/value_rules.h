@@ -14,7 +14,6 @@ namespace vek {
 // The one address that is written as it is, and not as a function.
 inline constexpr std::string_view default_network = "0.0.0.0";
 
-inline constexpr Wording over_length = "Token exceeded the max length: %s @%d\n";
 inline constexpr Wording over_length_error = "ERROR: Token exceeded the max length: %s @%d\n";
 inline constexpr Wording boolean_expected = "Error: Invalid syntax boolean value expected @%d\n";
 

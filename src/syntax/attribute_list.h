@@ -13,6 +13,9 @@
 
 namespace vek {
 
+// How the filter, routing and QoS items mostly word a value longer than its keyword allows.
+inline constexpr Wording over_length = "Token exceeded the max length: %s @%d\n";
+
 struct Attribute {
     std::string name;  // in capitals
     Token value;
@@ -86,6 +89,9 @@ public:
     // The two halves of `next_attribute`, for a list in which some attribute is not followed by "=" and one token.
     std::optional<Token> next_keyword();
     Attribute read_value(std::string name);
+
+    // Whether the list had given the keyword read last before.
+    bool repeated() const { return repeated_; }
 
     // In place of `next_keyword`, for an item that judges its keys itself: any token, as written.
     std::optional<Token> next_key();
