@@ -1,6 +1,8 @@
 #include "measure.h"
 
+#include <fcntl.h>
 #include <oci_host.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -53,8 +55,12 @@ void create_schema(const Path& database) {
     host::ensure_schema(session);
 }
 
+// The copy is flushed, or the next commit would pay for writing it.
 void copy_database(const Path& from, const Path& to) {
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+    const int copy = open(to.c_str(), O_RDWR);
+    fsync(copy);
+    close(copy);
 }
 
 // What the command does, from opening the database to closing it.

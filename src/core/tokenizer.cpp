@@ -1,5 +1,6 @@
 #include "core/tokenizer.h"
 
+#include <array>
 #include <utility>
 
 #include "core/messages.h"
@@ -13,9 +14,25 @@ constexpr std::size_t longest_string = 298;
 constexpr std::size_t narrowest_column = 29;
 constexpr std::size_t buffer_size = 65536;
 
+// What `peek` and `take` give at the end of the file. No character of the file is mistaken for it: see `peek`.
+constexpr char at_end = '\0';
+
 constexpr bool ispun(char c) {
     return c == '=' || c == '(' || c == ')' || c == ';' || c == ',' || c == '#' || c == '.' || c == '&' || c == '>';
 }
+
+// Asked of nearly every byte of the file, so it is looked up.
+constexpr auto word_characters = [] {
+    std::array<bool, 256> table{};
+    for (std::size_t code = 1; code < table.size(); ++code) {
+        const auto c = static_cast<char>(code);
+        table[code] = !is_space(c) && !ispun(c);
+    }
+    return table;
+}();
+
+constexpr auto is_in_word = [](char c) { return word_characters[static_cast<unsigned char>(c)]; };
+constexpr auto is_in_string = [](char c) { return c != '"' && c != '\n' && c != '\0'; };
 
 }  // namespace
 
@@ -47,8 +64,8 @@ int Input::line_of(std::string_view text) const {
 TokenId Input::scan(const KeywordTable& keywords) {
     for (;;) {
         token_.text.clear();
-        while (is_space(peek().value_or('\0'))) take();
-        if (!peek()) return TokenId::end_of_file;
+        while (is_space(peek())) take();
+        if (peek() == at_end) return TokenId::end_of_file;
         if (peek() == '"') return parseQuoteString();
 
         const int line = Line;
@@ -60,18 +77,18 @@ TokenId Input::scan(const KeywordTable& keywords) {
 }
 
 void Input::skip_rest_of(int line) {
-    while (Line == line && peek()) take();
+    while (Line == line && peek() != at_end) take();
 }
 
 // The newline that ends a word is read with it, so messages about a line's last word carry the next line.
 bool Input::read_word() {
     std::string& word = token_.text;
-    for (auto c = peek(); c && !is_space(*c) && word.size() <= longest_word; c = peek()) {
-        if (ispun(*c) && !word.empty()) return true;
-        take();
-        word += *c;
-        if (ispun(*c)) return true;
+    if (ispun(peek())) {
+        word += take();
+        return true;
     }
+    append_while(is_in_word, longest_word + 1);
+    if (word.size() <= longest_word && ispun(peek())) return true;
     take();
     if (word.size() <= longest_word) return true;
 
@@ -83,37 +100,49 @@ bool Input::read_word() {
 // There is no escape: the first double quote ends the string. Newlines inside it are dropped.
 TokenId Input::parseQuoteString() {
     take();
-    while (const auto c = take()) {
+    for (;;) {
+        append_while(is_in_string, longest_string + 1);
+        const char c = take();
+        if (c == at_end) break;
         if (token_.text.size() > longest_string) {
             report("ERROR : quoted string exceeds maximum character length : %s @ %d\n", token_.text, Line);
             return TokenId::error;
         }
         if (c == '"') return TokenId::quoted;
-        if (c != '\n') token_.text += *c;
     }
     report("ERROR: Unexpected end of file @ %d \n", Line);
     return TokenId::error;
 }
 
-std::optional<char> Input::peek() {
-    if (position_ == buffer_.size()) refill();
-    if (buffer_.empty()) return std::nullopt;
-    if (buffer_[position_] == '\0') end_run("ERROR: The file holds a zero byte @ %d \n", Line);
-    return buffer_[position_];
+// Adds characters to the token until it is `longest`. Neither a newline nor a zero byte may be `wanted`.
+void Input::append_while(auto wanted, std::size_t longest) {
+    do {
+        std::string_view room = unread_.substr(0, longest - token_.text.size());
+        const std::string_view run = take_while(room, wanted);
+        token_.text += run;
+        unread_.remove_prefix(run.size());
+    } while (unread_.empty() && refill());
 }
 
-std::optional<char> Input::take() {
-    const auto c = peek();
-    if (c) ++position_;
+char Input::peek() {
+    if (unread_.empty() && !refill()) return at_end;
+    if (unread_.front() == '\0') end_run("ERROR: The file holds a zero byte @ %d \n", Line);
+    return unread_.front();
+}
+
+char Input::take() {
+    const char c = peek();
+    if (c != at_end) unread_.remove_prefix(1);
     if (c == '\n') ++Line;
     return c;
 }
 
-void Input::refill() {
+// False at the end of the file.
+bool Input::refill() {
     buffer_.resize(buffer_size);
-    buffer_.resize(std::fread(buffer_.data(), 1, buffer_.size(), stream_.get()));
-    position_ = 0;
+    unread_ = {buffer_.data(), std::fread(buffer_.data(), 1, buffer_.size(), stream_.get())};
     if (std::ferror(stream_.get()) != 0) end_run("ERROR: The file cannot be read @ %d \n", Line);
+    return !unread_.empty();
 }
 
 }  // namespace vek

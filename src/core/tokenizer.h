@@ -44,9 +44,10 @@ private:
         int line;
     };
 
-    std::optional<char> peek();
-    std::optional<char> take();
-    void refill();
+    char peek();
+    char take();
+    void append_while(auto wanted, std::size_t longest);
+    bool refill();
 
     TokenId scan(const KeywordTable& keywords);
     bool read_word();
@@ -54,8 +55,8 @@ private:
     void skip_rest_of(int line);
 
     std::unique_ptr<std::FILE, Closer> stream_;
-    std::string buffer_;
-    std::size_t position_ = 0;
+    std::vector<char> buffer_;
+    std::string_view unread_;  // of the buffer
 
     Token token_;
     std::optional<Token> pushed_back_;

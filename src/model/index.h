@@ -16,9 +16,9 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
+#include "model/hashed_positions.h"
 #include "model/record_list.h"
 
 namespace vek {
@@ -44,49 +44,60 @@ using RecordOf = typename std::remove_reference_t<decltype(List)>::Record;
 template <auto& List, auto Key>
 using KeyOf = KeyView<std::remove_cvref_t<std::invoke_result_t<decltype(Key), const RecordOf<List>&>>>;
 
-// Keeps a `Summary` of the records that share a key, under the first of them.
+// Keeps the first of the records that share a key, and a `Summary` of them all.
 template <auto& List, class Summary, auto... Keys>
-class Grouping : Derived {
+class Grouping final : Derived {
     using Record = RecordOf<List>;
     using Key = std::tuple<KeyOf<List, Keys>...>;
 
-    static const Key& key_of(const Key& key) { return key; }
-    static Key key_of(const Record* record) { return Key{std::invoke(Keys, *record)...}; }
-
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(const auto& holder) const {
-            return std::apply([](const auto&... parts) { return hash_of(parts...); }, key_of(holder));
-        }
+public:
+    struct Group {
+        const Record* first;
+        [[no_unique_address]] Summary summary;
     };
 
-    struct Equal {
-        using is_transparent = void;
-        bool operator()(const auto& a, const auto& b) const { return key_of(a) == key_of(b); }
-    };
-
-protected:
-    ~Grouping() = default;
-
-    const Summary* summary(KeyOf<List, Keys>... key) {
-        catch_up();
-        const auto group = groups_.find(Key{key...});
-        return group == groups_.end() ? nullptr : &group->second;
+    const Group* find(KeyOf<List, Keys>... key) {
+        if (seen_ < List.size()) catch_up();
+        return group_of(Key{key...}, hash_of(key...));
     }
 
 private:
+    static Key key_of(const Record& record) { return Key{std::invoke(Keys, record)...}; }
+
+    Group* group_of(const Key& key, std::size_t hash) {
+        const auto found = positions_.find(hash, [&](std::size_t at) { return key_of(*groups_[at].first) == key; });
+        return found ? &groups_[*found] : nullptr;
+    }
+
+    void add(const Record& record) {
+        const Key key = key_of(record);
+        const std::size_t hash = std::apply([](const auto&... parts) { return hash_of(parts...); }, key);
+        Group* group = group_of(key, hash);
+        if (!group) {
+            group = &groups_.emplace_back(Group{&record, {}});
+            positions_.add(hash, groups_.size() - 1);
+        }
+        group->summary.add(record);
+    }
+
     void catch_up() {
-        if (seen_ == 0 && !List.empty()) List.watch(*this);
-        for (; seen_ < List.size(); ++seen_) groups_[&List[seen_]].add(List[seen_]);
+        if (seen_ == 0) List.watch(*this);
+        for (; seen_ < List.size(); ++seen_) add(List[seen_]);
     }
 
     void reset() override {
         groups_ = decltype(groups_){};
+        positions_ = {};
         seen_ = 0;
     }
 
-    std::unordered_map<const Record*, Summary, Hash, Equal> groups_;
+    std::vector<Group> groups_;
+    HashedPositions positions_;  // of the groups
     std::size_t seen_ = 0;
+};
+
+struct NoSummary {
+    void add(const auto&) {}
 };
 
 template <class Record>
@@ -105,32 +116,40 @@ struct HighestValue {
 
 // The records with a given key.
 template <auto& List, auto... Keys>
-class Index final : detail::Grouping<List, detail::AllRecords<detail::RecordOf<List>>, Keys...> {
+class Index {
 public:
     using Record = detail::RecordOf<List>;
 
     // In list order. The view lasts until the list changes.
     std::span<const Record* const> all(detail::KeyOf<List, Keys>... key) {
-        const auto* group = this->summary(key...);
-        return group ? group->records : std::span<const Record* const>{};
+        const auto* group = all_.find(key...);
+        return group ? group->summary.records : std::span<const Record* const>{};
     }
 
     const Record* first(detail::KeyOf<List, Keys>... key) {
-        const auto records = all(key...);
-        return records.empty() ? nullptr : records.front();
+        const auto* group = firsts_.find(key...);
+        return group ? group->first : nullptr;
     }
 
-    bool contains(detail::KeyOf<List, Keys>... key) { return this->summary(key...) != nullptr; }
+    bool contains(detail::KeyOf<List, Keys>... key) { return first(key...) != nullptr; }
+
+private:
+    // Most indexes are never asked for all records, and then do not pay for keeping them.
+    detail::Grouping<List, detail::NoSummary, Keys...> firsts_;
+    detail::Grouping<List, detail::AllRecords<Record>, Keys...> all_;
 };
 
 // The highest value of a number field among the records with a given key; at least 0.
 template <auto& List, auto Field, auto... Keys>
-class Highest final : detail::Grouping<List, detail::HighestValue<Field>, Keys...> {
+class Highest {
 public:
     int of(detail::KeyOf<List, Keys>... key) {
-        const auto* group = this->summary(key...);
-        return group ? group->value : 0;
+        const auto* group = groups_.find(key...);
+        return group ? group->summary.value : 0;
     }
+
+private:
+    detail::Grouping<List, detail::HighestValue<Field>, Keys...> groups_;
 };
 
 }  // namespace vek
