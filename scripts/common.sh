@@ -37,6 +37,10 @@ configure() {
 # build FOLDER TARGET [CMAKE OPTION...]
 build() {
     configure "$1" "${@:3}"
-    [[ -e $root/$1/$2 ]] || echo "Building $1/$2, which takes a while the first time ..." >&2
-    quietly cmake --build "$root/$1" --target "$2" --parallel "$jobs"
+    local command=(cmake --build "$root/$1" --target "$2" --parallel "$jobs")
+    if [[ ! -e $root/$1/$2 ]]; then
+        echo "Building $1/$2, which takes some minutes the first time ..." >&2
+        if [[ -t 2 ]]; then "${command[@]}" >&2; return; fi # a terminal shows the progress in one line
+    fi
+    quietly "${command[@]}"
 }
