@@ -135,6 +135,6 @@ void ExpressionScanner::skip_past(std::string_view terminator) {
     if (!take(terminator)) unexpected();
 }
 
-void ExpressionScanner::missing_digit() const { throw ExpressionError{"Missing digit", offset()}; }
+void ExpressionScanner::missing_digit() const { throw ExpressionError{formatted("Missing %s", "digit"), offset()}; }
 
 }  // namespace vek
