@@ -17,6 +17,11 @@ TEST(DomainConnections, Refusals) {
     const std::string head = "E TO D = (SCOPE = INTERNAL, ";
     expect_refusals(topology("CONNECTIONS BEGIN D TO E = (SCOPE = INTERNAL, MIN = 1, MAX = 2) "), " END",
                     {{"END CONNECTIONS BEGIN x", {"ERROR: Redefinition of CONNECTIONS block: @ 2\n"}},
+                     // The skip ends with the refused block, and the next one is read.
+                     {"END CONNECTIONS BEGIN D TO E = (SCOPE = INTERNAL, MIN = 1, MAX = 2) END DOMAIN Z BEGIN",
+                      {"ERROR: Redefinition of CONNECTIONS block: @ 2\n",
+                       "ERROR: All mandatory variables for domain 'Z' are not given, variables COUNTRYCODE, "
+                       "LOCATIONCODE and SITENAME are essential: @ 2\n"}},
                      {"d TO e = (SCOPE = any",
                       {"ERROR: Invalid (FOR) domain name for connection definition : d @ 2\n",
                        "ERROR: Invalid (TO) domain name for connection definition : e @ 2\n",

@@ -89,6 +89,11 @@ TEST(NodeTypes, RefuseFaultyVariables) {
           {"ERROR : The EXTSERVICES field has a mandatory type 'LIST' : STRING @2 \n",
            "ERROR : The SOURCE field has a mandatory type 'STRING' : NUMBER @2 \n"}},
          {services("ntp, ntp, 1"), {"ERROR : Duplicate service for node D X : ntp @ 2\n"}},
+         // The block is refused at its END, so the next one is read.
+         {services("ntp, ntp") + "END DOMAIN Z BEGIN ",
+          {"ERROR : Duplicate service for node D X : ntp @ 2\n",
+           "ERROR: All mandatory variables for domain 'Z' are not given, variables COUNTRYCODE, LOCATIONCODE and "
+           "SITENAME are essential: @ 2\n"}},
          {services("ntp, ipv6"), {"ERROR :Invalid format for list attribute : ntp, ipv6 @2\n"}}});
 }
 
