@@ -88,7 +88,7 @@ TEST(CustomerTypes, Refusals) {
            "ERROR : Invalid value for ADDRESSMODE attribute : X @2\n",
            "ERROR : Invalid value for ADDRESSTYPE attribute : BOTH @2\n",
            "ERROR: Duplicate token: 'SERVICETYPE' @ 2\n", "ERROR : Service not defined  : NOC \n @2"}},
-         {opening + "ADDRESSTYPE = STATIC", {"ERROR: Give ADDRESSTYPES in double quotes: 'STATIC' @ 2\n"}},
+         {opening + "ADDRESSTYPE = STATIC colour", {"ERROR: Give ADDRESSTYPES in double quotes: 'STATIC' @ 2\n"}},
          {with_site + "SERVICETYPE = VPN", {"ERROR: SERVICETYPE has to be given before NODETYPE: @ 2\n"}},
          {opening + connect_to, {"ERROR: Duplicate token: 'CONNECTIONTYPE' @ 2\n"}},
          {"CUSTOMER-TYPE t BEGIN" + connect_to,
@@ -241,7 +241,7 @@ TEST(CustomerSites, ValueRefusals) {
           {"One of entry in BANDWIDTH list is not present in Systemlist definitions  @2\n"}}});
     expect_refusals(customers(with_site + "HSRP-VARIABLE # 1 # 1 # 1 = (NAME = wan, "), ") END",
                     {{R"(TRACKPRIORITY = "10")", {" TRACKPRIORITY value has to be numeric. @2\n"}},
-                     {"HSRPPRIORITY = high", {"ERROR : String expected for HSRPPRIORITY list: high @ 2\n"}},
+                     {"HSRPPRIORITY = E1", {"ERROR : String expected for HSRPPRIORITY list: E1 @ 2\n"}},
                      {R"(HSRPPRIORITY = "E1")",
                       {"One of the entries in HSRP PRIORITY list is not present in Systemlist definition  @2\n"}},
                      {"vlan = 1", {"Invalid variable specified. VLAN @ 2\n"}}});
@@ -270,9 +270,9 @@ TEST(CustomerPolicies, Refusals) {
         customers(opening + R"(QOSPOLICYLIST = (NAME = l, LIST = "a, b") QOSPOLICYLIST = ()"), ") END",
         {{R"(NAME = l, LIST = "c")", {duplicate, duplicate}},
          {"NAME = m, LIST = \"" + long_name + '"', {too_long(long_name)}},
-         {R"(NAME = m, NAME = n, LIST = "c")", {"ERROR: Duplicate token: 'NAME' @ 2\n"}},
+         {R"(NAME = l, NAME = l, LIST = "c")", {"ERROR: Duplicate token: 'NAME' @ 2\n", duplicate, duplicate}},
          {"NAME = " + long_name, {"ERROR: Token size exceeds maximum size: '" + long_name + "' @ 2\n"}},
-         {"NAME = m, LIST = c", {"ERROR: LIST in QOSPOLICYLIST should be in quoted strings @2\n"}},
+         {"NAME = l, LIST = c", {"ERROR: LIST in QOSPOLICYLIST should be in quoted strings @2\n"}},
          {"NAME = m, colour = x", {"ERROR: Invalid attribute COLOUR @2 in CUSTOMERTYPES\n"}},
          {R"(LIST = "c")", {"ERROR: Give NAME before defining LIST in QOSPOLICYLIST for customer block @2\n"}},
          {"NAME = m", {"ERROR: token 'LIST' is missing for QOSPOLICYLIST in CUSTOMER-TYPE  block : @ 2\n"}}});
