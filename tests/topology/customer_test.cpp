@@ -81,12 +81,14 @@ TEST(CustomerTypes, Refusals) {
          {"CUSTOMER-TYPE " + long_name + " BEGIN SERVICETYPE = VPN" + connect_to, {too_long(long_name)}},
          {opening + "colour", {"ERROR: Invalid attribute name : colour @2\n"}},
          {opening + "type = x", {"ERROR: Invalid attribute name encountered : TYPE @2\n"}},
-         {opening + R"(DOMAIN = e ROUTINGENABLED = no ADDRESSMODE = x ADDRESSTYPE = "both" SERVICETYPE = noc)",
-          {"ERROR : Domain not defined  : e \n @2",
+         {opening +
+              R"(DOMAIN = e DOMAIN = E ROUTINGENABLED = no ADDRESSMODE = x ADDRESSTYPE = "both" SERVICETYPE = noc)",
+          {"ERROR : Domain not defined  : e \n @2", "ERROR: Duplicate token: 'DOMAIN' @ 2\n",
            "ERROR : Invalid value for BOOLEAN attribute . Valid values are TRUE/FALSE : NO @2\n",
            "ERROR : Invalid value for ADDRESSMODE attribute : X @2\n",
            "ERROR : Invalid value for ADDRESSTYPE attribute : BOTH @2\n",
            "ERROR: Duplicate token: 'SERVICETYPE' @ 2\n", "ERROR : Service not defined  : NOC \n @2"}},
+         {opening + "ADDRESSTYPE = STATIC colour", {"ERROR: Give ADDRESSTYPES in double quotes: 'STATIC' @ 2\n"}},
          {with_site + "SERVICETYPE = VPN", {"ERROR: SERVICETYPE has to be given before NODETYPE: @ 2\n"}},
          {opening + connect_to, {"ERROR: Duplicate token: 'CONNECTIONTYPE' @ 2\n"}},
          {"CUSTOMER-TYPE t BEGIN" + connect_to,
@@ -94,10 +96,19 @@ TEST(CustomerTypes, Refusals) {
          {"CUSTOMER-TYPE t BEGIN CONNECTIONTYPE = (\n)",
           {"ERROR: token 'CONNECTTO' is missing for CONNECTIONTYPE in CUSTOMER-TYPE  block : @ 2\n",
            no_connectto + "3\n"}}});
+    const std::string long_owner = "D.N.CONN.wan." + std::string(68, 'x');
     expect_refusals(
         customers("CUSTOMER-TYPE t BEGIN CONNECTIONTYPE = ("), ") END",
         {{R"(CONNECTTO = "D.N")",
           {"ERROR: Connection name is required for CONNECTTO in CONNECTIONTYPE: 'D.N' @ 2\n"}},
+         {"CONNECTTO = \"" + long_owner + '"', {too_long(long_owner)}},
+         {"SCOPE = \"" + long_owner + '"', {too_long(long_owner)}},
+         {"CONNECTTO = D.N.CONN.wan", {"ERROR: Specify connecto value within quotes: D @ 2\n"}},
+         {"SCOPE = D", {"ERROR: Specify Scope within quotes: D @ 2\n"}},
+         {"DIRECTLYCONNECTED = yes",
+          {"ERROR : Invalid value for BOOLEAN attribute . Valid values are TRUE/FALSE : YES @2\n",
+           "ERROR: token 'CONNECTTO' is missing for CONNECTIONTYPE in CUSTOMER-TYPE  block : @ 2\n",
+           no_connectto + "2\n"}},
          {R"(SCOPE = "X", SCOPE = "D", SCOPE = "E", SCOPE = "D")",
           {"ERROR : Invalid domain Name for owner info : X @ 2\n",
            "ERROR: Maximum of three scopes can be given: @ 2\n"}},
@@ -179,6 +190,8 @@ TEST(CustomerSites, NodeRefusals) {
                        "ERROR: token 'NOOFINSTANCES' is missing for NODETYPE in CUSTOMER-TYPE  block : @ 2\n",
                        "ERROR :No of nodeinstances not specified  : CE @ 3 \n",
                        "ERROR :Duplicate entry for node type  : CE @ 3 \n"}},
+                     {"NODETYPE = (NOOFINSTANCES = 1, NOOFINSTANCES = 1)",
+                      {"ERROR: Duplicate token: 'NODETYPE' @ 2\n", "ERROR: Duplicate token: NOOFINSTANCES @ 2\n"}},
                      {"NODETYPE = (NODETYPE = N, NOOFINSTANCES = 4294967297)",
                       {"ERROR: Duplicate token: 'NODETYPE' @ 2\n", "ERROR: Invalid node . Not defined : N  @2\n",
                        "ERROR: Number expected for nodeinstance : 4294967297 @ 2\n"}},
@@ -228,6 +241,7 @@ TEST(CustomerSites, ValueRefusals) {
           {"One of entry in BANDWIDTH list is not present in Systemlist definitions  @2\n"}}});
     expect_refusals(customers(with_site + "HSRP-VARIABLE # 1 # 1 # 1 = (NAME = wan, "), ") END",
                     {{R"(TRACKPRIORITY = "10")", {" TRACKPRIORITY value has to be numeric. @2\n"}},
+                     {"HSRPPRIORITY = E1", {"ERROR : String expected for HSRPPRIORITY list: E1 @ 2\n"}},
                      {R"(HSRPPRIORITY = "E1")",
                       {"One of the entries in HSRP PRIORITY list is not present in Systemlist definition  @2\n"}},
                      {"vlan = 1", {"Invalid variable specified. VLAN @ 2\n"}}});
@@ -256,6 +270,10 @@ TEST(CustomerPolicies, Refusals) {
         customers(opening + R"(QOSPOLICYLIST = (NAME = l, LIST = "a, b") QOSPOLICYLIST = ()"), ") END",
         {{R"(NAME = l, LIST = "c")", {duplicate, duplicate}},
          {"NAME = m, LIST = \"" + long_name + '"', {too_long(long_name)}},
+         {R"(NAME = l, NAME = l, LIST = "c")", {"ERROR: Duplicate token: 'NAME' @ 2\n", duplicate, duplicate}},
+         {"NAME = " + long_name, {"ERROR: Token size exceeds maximum size: '" + long_name + "' @ 2\n"}},
+         {"NAME = l, LIST = c", {"ERROR: LIST in QOSPOLICYLIST should be in quoted strings @2\n"}},
+         {"NAME = m, colour = x", {"ERROR: Invalid attribute COLOUR @2 in CUSTOMERTYPES\n"}},
          {R"(LIST = "c")", {"ERROR: Give NAME before defining LIST in QOSPOLICYLIST for customer block @2\n"}},
          {"NAME = m", {"ERROR: token 'LIST' is missing for QOSPOLICYLIST in CUSTOMER-TYPE  block : @ 2\n"}}});
 
