@@ -93,6 +93,98 @@ TEST(ChangeCheck, HoldsTheCustomerTypesToAllColumnsButThese) {
                         });
 }
 
+// Each table's message, from the stored row that is lost. An entry is lost from a record that both name 'A'.
+TEST(ChangeCheck, NamesTheLostRowInTheWordsOfItsTable) {
+    const struct {
+        Section section;
+        const char *table, *record, *lost, *message;
+    } cases[] = {
+        {Section::topology, "networks", "", "networkname = 'A'", "ERROR:Network data for 'A' is changed\n"},
+        {Section::topology, "domain", "", "domainname = 'A'", "ERROR:Domain 'A' is being deleted\n"},
+        {Section::topology, "domainvariables", "", "variablename = 'A', domainname = 'B'",
+         "ERROR:Domain variable 'A'  for domain 'B' is modified/deleted\n"},
+        {Section::topology, "domainconnections", "", "domainname1 = 'A', domainname2 = 'B'",
+         "ERROR:Connection specification between  Domain1 'A' Domain2 'B' is modified/deleted\n"},
+        {Section::topology, "domainconntypes", "", "connectionname = 'A'",
+         "ERROR:Connection 'A'  is modified/deleted.\n"},
+        {Section::topology, "domainfixedconn", "", "connectionno = 77, domainname = 'A', nodetype = 'B'",
+         "ERROR:Connection '77' Domain A Nodetype B has modified/deleted  nattype/authserver\tspecification.\n"
+         " Please check the MEMBER entry for this connection.\n"},
+        {Section::topology, "domainconnvars", "", "variablename = 'A'",
+         "ERROR:Connection variable 'A' is being deleted\n"},
+        {Section::topology, "domainnodes", "", "domainname = 'A', nodetype = 'B'",
+         "ERROR:Domain 'A' Nodetype 'B' is being deleted\n"},
+        {Section::topology, "domainnodevars", "", "variablename = 'A', domainname = 'B', nodetype = 'C'",
+         "ERROR:Variable 'A' of Domain 'B' :Nodetype 'C': is being deleted\n"},
+        {Section::topology, "domainservices", "", "servicename = 'A', domainname = 'B', nodetype = 'C'",
+         "ERROR:Service 'A' of Domain 'B' Nodetype 'C' is being deleted\n"},
+        {Section::topology, "domainintnames", "",
+         "domainname = 'A', nodetype = 'B', interfacename = 'C', connectionno = 77",
+         "ERROR:Domain : A\nNodetype :B\nInterface : C for connection 77 is missing.\n"},
+        {Section::topology, "domainremotetypes", "", "connectionno = 77",
+         "ERROR:Connection no '77'  has different remote attributes.\n"},
+        {Section::topology, "domaininttypes", "", "connectionno = 77, interfacetype = 'A'",
+         "ERROR:Connection no '77'  interface type 'A' is modified/deleted.\n"},
+        {Section::topology, "domaininstvars", "", "connectionname = 'A', variablename = 'B'",
+         "ERROR:Connection 'A' instanceid variable 'B' is missing.\n"},
+        {Section::topology, "hsrpmember", "", "domainname = 'A', nodetype = 'B', sequenceno = 77",
+         "ERROR:Domain: A Node: B HSRP member 77 is changed/deleted.\n"},
+        {Section::topology, "hsrpconnections", "", "connectionno = 77, sequenceno = 78",
+         "ERROR: HSRP for connection no 77 group 78 is changed/deleted. \n"},
+        {Section::topology, "ipaddresspools", "", "addresspoolname = 'A'",
+         "ERROR: Validation address pool A is changed/deleted. \n"},
+        {Section::topology, "addressassign", "", "namedendpoint = 'A'",
+         "ERROR: Addressassign entry for A is changed/deleted. \n"},
+        {Section::topology, "domainnodelogint", "", "domainname = 'A', nodetype = 'B'",
+         "ERROR: Logicalinterface entry for domain A nodetype B is changed/deleted. \n"},
+        {Section::topology, "servicetypes", "", "servicetype = 'A', hosttype = 'B'",
+         "ERROR: Service type A with hosttype B is deleted.\n"},
+        {Section::topology, "servicetypevars", "", "variablename = 'A', servicetype = 'B'",
+         "ERROR: Variable A of servicetype B is deleted.\n"},
+        {Section::topology, "networkvars", "", "variablename = 'A'", "ERROR: Network variable A is deleted.\n"},
+        {Section::topology, "pooltypes", "", "servicetype = 'A', hosttype = 'B'",
+         "ERROR: Pooltype for service A :hosttype B is changed/deleted.\n"},
+        {Section::topology, "compooltypes", "", "servicetype = 'A', communicationtype = 'B'",
+         "ERROR: Pooltypemap for service A :communication type B is changed/deleted.\n"},
+        {Section::topology, "poolclass", "", "value = 'A'", "ERROR: Poolclass  A  changed/deleted.\n"},
+        {Section::topology, "poolsequence", "", "variablename = 'A', servicetype = 'B', hosttype = 'C'",
+         "ERROR: Poolsequence  variable A for service B :hosttype C is changed/deleted.\n"},
+        {Section::topology, "apsmember", "", "connectionno = 77, domainname = 'A', nodetype = 'B'",
+         "ERROR: APSmember for connection no 77 , domain:A nodetype:B is changed/deleted\n"},
+        {Section::topology, "vcclass", "", "connectionname = 'A'",
+         "ERROR: VCCLASS entry for Connection 'A': is modified/deleted. \n"},
+        {Section::topology, "vcmemberclass", "", "domainname = 'A', nodetype = 'B', connectionname = 'C'",
+         "ERROR: member A-B entry for Connection 'C': is modified/deleted. \n"},
+        {Section::customer, "custconntypes", "", "conntypename = 'A'",
+         "ERROR: Customer connectiontype 'A' is modified/deleted. \n"},
+        {Section::customer, "custconnqospolicy", "custconntypes", "policyname = 'B'",
+         "ERROR: Qospolicy list for Customer connectiontype 'A' is modified/deleted. \n"},
+        {Section::customer, "custvars", "", "variablename = 'A', conntypename = 'B'",
+         "ERROR: Variable 'A' is modified/deleted for customertype 'B'\n"},
+        {Section::customer, "custconnaddrtypes", "", "conntypename = 'A', addrtype = 'B'",
+         "ERROR: Customer connectiontype 'A'  nataddresstype 'B'is modified/deleted. \n"},
+        {Section::customer, "custconnnodes", "", "conntypename = 'A'",
+         "ERROR: Customer connectiontype 'A' has nodetype/nodeinstances  modified/deleted. \n"},
+        {Section::customer, "custconnnodeslb", "custconnnodes", "lbinstance = 'B'",
+         "ERROR: loopback list for Customer connectiontype 'A' is modified/deleted. \n"},
+        {Section::customer, "custconninterfaces", "",
+         "conntypename = 'A', connectionname = 'B', interfacetype = 'C'",
+         "ERROR: Customer connectiontype 'A': Connection:B: interface C is modified/deleted. \n"},
+        {Section::customer, "poolclassmapping", "", "conntypename = 'A', hosttype = 'B', nattype = 'C'",
+         "ERROR: Poolclassmapping for Connectiontype 'A': hostype B-- nattype C is modified/deleted. \n"},
+    };
+    for (const auto& each : cases) {
+        FilledDatabase db;
+        if (*each.record) {
+            for (const char* table : {each.table, each.record}) db.update(table, "conntypename = 'A'");
+        }
+        OpenRun run{db};
+        db.update(each.table, each.lost);
+        EXPECT_FALSE(passes(each.section)) << each.table;
+        EXPECT_THAT(run.messages(), ElementsAre(each.message)) << each.table;
+    }
+}
+
 TEST(ChangeCheck, WantsOneRecordThatIsWideEnoughAtBothEnds) {
     FilledDatabase db;
     const OpenRun run{db};
