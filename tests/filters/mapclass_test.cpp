@@ -22,6 +22,11 @@ TEST(MapClasses, StoreARowForEachAttributesItem) {
 
 TEST(MapClasses, Refusals) {
     const std::string described = R"(D.N BEGIN DESCRIPTION = (NAME = "c", USAGE = framerelay, OWNER = "o") )";
+    // Two empty contexts are alike, so one context that differs is not enough to tell two map classes apart.
+    const auto in_contexts = [](const std::string& contexts) {
+        return R"(DESCRIPTION = (NAME = "c<VAR(label)>", USAGE = framerelay, OWNER = "o", CONTEXT = )" + contexts +
+               ") ";
+    };
     expect_refusals(
         section("ROUTING", "MAP-CLASS "), " END",
         {{"X.N BEGIN nonsense", {"ERROR: Domain undefined X \n @2"}},
@@ -31,6 +36,9 @@ TEST(MapClasses, Refusals) {
           {"ERROR : Mandatory field 'USAGE' for DESCRIPTION in MAPCLASS not defined: 2\n"}},
          {described + "ATTRIBUTES = () END MAP-CLASS " + described,
           {"ERROR: Duplicate definition for mapclass. Already defined for node : c @ 2\n"}},
+         {"D.N BEGIN " + in_contexts("\"BYHOST()\"") + "ATTRIBUTES = () " + in_contexts("\"BYRP()\"") +
+              in_contexts(R"x("BYRP()", CONTEXT = "BYRP()", CONTEXT = "BYRP()")x") + "ATTRIBUTES = ()",
+          {"ERROR: Duplicate definition for mapclass. Already defined for node : c<VAR(label)> @ 2\n"}},
          {described + R"x(ATTRIBUTES = (CUSTOMQUEUE = "<VAR(none)>", PEAK = "FAST()", PEAK = 1))x",
           {"ERROR : Invalid node/domain/connection attribute  : none @2 \n",
            "ERROR:  Invalid Function name : FAST @ 2\n"}}});

@@ -66,7 +66,11 @@ TEST(RouteMaps, TypeAndClauseRefusals) {
          {named("n") + clauses,
           {"ERROR : Route map (n) with sequence 10 not defined before the match directive. Use the TYPE directive @2",
            "ERROR : Route map (n) with sequence 10 not defined before the set directive. Use the TYPE directive @2",
-           "ERROR : Routemap in match list not found in routemap table :\nDomainname:  D\nNodeType:  N\nRouteMapName: n\n"}}});
+           "ERROR : Routemap in match list not found in routemap table :\nDomainname:  D\nNodeType:  N\nRouteMapName: n\n"}},
+         {named("n") + "MATCH # 10 = (MATCHNAME = \"ip address\", MATCHVALUE = \"x\")",
+          {"ERROR : Route map (n) with sequence 10 not defined before the match directive. Use the TYPE directive @2",
+           "ERROR : Routemap in match list not found in routemap table :\nDomainname:  D\nNodeType:  N\nRouteMapName: n\n",
+           "WARNING: ACL used for ROUTE MAP not defined :\nDomainname: D\nNodeType:  N\nRouteMapName: n \nACL Name :x\n"}}});
 }
 
 }  // namespace

@@ -190,11 +190,13 @@ TEST(InlineAccessLists, AreSeenByTheirPolicyAlone) {
 
 TEST(InlineAccessLists, Refusals) {
     const std::string list = list_named + "\"a\") ";
-    expect_refusals(section("QOS", "QOSPOLICY D.N M BEGIN " + policy("g")), " END",
-                    {{list, {"ERROR: No formats declared for the access list @ 2\n"}},
-                     {list + format + "format", {"Error: Invalid attribute name : FORMAT @2\n"}},
-                     {"CLASS # 1 = (NAME = x) " + list,
-                      {"Error: ACCESSLIST should be given only between POLICY DESCRIPTION and CLASS @2\n"}}});
+    expect_refusals(
+        section("QOS", "QOSPOLICY D.N M BEGIN " + policy("g")), " END",
+        {{list, {"ERROR: No formats declared for the access list @ 2\n"}},
+         {list_named + "\"a\", USAGE = QOS) " + format, {"ERROR: Invalid attribute name : USAGE @ 2\n"}},
+         {list + format + "format", {"Error: Invalid attribute name : FORMAT @2\n"}},
+         {"CLASS # 1 = (NAME = x) " + list,
+          {"Error: ACCESSLIST should be given only between POLICY DESCRIPTION and CLASS @2\n"}}});
 }
 
 TEST(EnrolmentVariables, AreNumberedWithinTheirBlock) {
