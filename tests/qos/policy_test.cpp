@@ -84,6 +84,12 @@ TEST(Policies, Refusals) {
          {a + "SHAPERULENAME = END x", {"Error: SHAPERULE END referred by QOSPOLICY Description @2 is missing\n"}},
          {a + "POLICERULENAME = r " + police_rule,
           {"ERROR:Both POLICERULE and POLICERULENAME cannot be given for same Policy or Class: 'POLICERULE' @ 2\n"}},
+         {a + "POLICERULE = (MATCHRULENAME = s)",
+          {"Error: MATCHRULE s @2 referred by POLICE RULE in QOSPOLICY is missing \n"}},
+         {a + "POLICERULE = (REPEATBY = \"NOSUCH()\", BITRATE = fast)",
+          {"ERROR : Invalid Function name : NOSUCH @ 2\n"}},
+         {a + "SHAPERULE = (REPEATBY = \"NOSUCH()\", BITRATE = fast)",
+          {"ERROR : Invalid Function name : NOSUCH @ 2\n", "ERROR:  Invalid Function name : fast @ 2\n"}},
          {a + "POLICERULE = (MATCHRULENAME = r, MATCHRULE = (",
           {"ERROR: Wrong USAGE for referred MATCHRULE 'r' : @ 2\n",
            "ERROR: MATCHRULE cannot be given along with MATCHRULENAME : @ 2\n"}},
@@ -140,6 +146,10 @@ TEST(Classes, Refusals) {
          {"DROPTYPE = RED, DROPRULENAME = r",
           {"ERROR:Multiple drop rules cannot be given for same Policy or Class: 'DROPRULENAME' @ 2\n"}},
          {"MARKRULE = (NAME = m)", {"ERROR: Invalid keywork : 'NAME' @ 2\n"}},
+         {R"x(MARKRULE = (TYPE = "cos", CONTEXT = "BYHOST()")x",
+          {"ERROR: CONTEXT can appear only for global QOS blocks : @ 2\n"}},
+         {"POLICERULE = (REPEATBY = \"BYHOST()\"",
+          {"Error: REPEATBY in POLICERULE can appear only when embedded in QOSPOLICY @2\n"}},
          {"SHAPERULE = (MATCHRULENAME = r",
           {"Error: MATCHRULENAME in SHAPERULE can appear only when embedded in QOSPOLICY @2\n"}}});
 }

@@ -92,10 +92,12 @@ TEST(DropRules, AreStoredWithOrWithoutSubrules) {
     Database db;
     db.load(section("QOS", R"(QOSDROPRULES D.N BEGIN DESCRIPTION = (NAME = a, TYPE = red)
         DROPSUBRULE # 1 = (TYPE = Precedence, PARAM1 = Low, PARAM2 = 40) DROPSUBRULE # 2 = (TYPE = dscp)
-        DESCRIPTION = (NAME = b, TYPE = TAILDROP) END)"));
-    EXPECT_THAT(db.rows("SELECT * FROM qosdropruleclass"),
-                ElementsAre("1|D|N|GLOBAL| | ||||a|RED|1|precedence|Low|40| ",
-                            "1|D|N|GLOBAL| | ||||a|RED|2|dscp||| ", "1|D|N|GLOBAL| | ||||b|TAILDROP|1|||| "));
+        DESCRIPTION = (NAME = b, TYPE = TAILDROP) DESCRIPTION = (NAME = c, TYPE = headdrop) DROPSUBRULE # 1 = (TYPE = x)
+        END)"));
+    EXPECT_THAT(
+        db.rows("SELECT * FROM qosdropruleclass"),
+        ElementsAre("1|D|N|GLOBAL| | ||||a|RED|1|precedence|Low|40| ", "1|D|N|GLOBAL| | ||||a|RED|2|dscp||| ",
+                    "1|D|N|GLOBAL| | ||||b|TAILDROP|1|||| ", "1|D|N|GLOBAL| | ||||c|HEADDROP|1|x||| "));
 }
 
 TEST(DropRules, Refusals) {
