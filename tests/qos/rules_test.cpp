@@ -20,11 +20,18 @@ TEST(QosRuleBlocks, Refusals) {
 }
 
 TEST(QosRuleBlocks, CheckTheirListsAfterOrWhileReadingThem) {
-    expect_refusals(section("QOS", ""), "\n colour = red) END",
-                    {{"QOSMARKRULES D.N BEGIN DESCRIPTION = (NAME = a, NAME = b,",
-                      {"invalid attribute in variable list: COLOUR @3\n"}},
-                     {"QOSPOLICERULES D.N BEGIN DESCRIPTION = (NAME = a, NAME = b,",
-                      {"Error: Duplicate token :  NAME  @ 2\n"}}});
+    expect_refusals(
+        section("QOS", ""), "\n colour = red) END",
+        {{"QOSMARKRULES D.N BEGIN DESCRIPTION = (NAME = a, NAME = b,",
+          {"invalid attribute in variable list: COLOUR @3\n"}},
+         {"QOSMATCHRULES D.N BEGIN DESCRIPTION = (NAME = a, NAME = b,",
+          {"invalid attribute in variable list: COLOUR @3\n"}},
+         {"QOSDROPRULES D.N BEGIN DESCRIPTION = (NAME = a, NAME = b,",
+          {"invalid attribute in variable list: COLOUR @3\n"}},
+         {"QOSPOLICERULES D.N BEGIN DESCRIPTION = (NAME = a, NAME = b,", {"Error: Duplicate token :  NAME  @ 2\n"}},
+         {"QOSSHAPERULES D.N BEGIN DESCRIPTION = (NAME = a, NAME = b,",
+          {"ERROR: Duplicate keyword : 'NAME' @ 2\n"}},
+         {"QOSPOLICY D.N M BEGIN DESCRIPTION = (NAME = a, NAME = b,", {"ERROR: Duplicate token: 'NAME' @ 2\n"}}});
 }
 
 TEST(QosRuleBlocks, CheckContexts) {
