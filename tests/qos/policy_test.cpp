@@ -133,7 +133,7 @@ TEST(Classes, Refusals) {
         section("QOS", named_rules + "QOSPOLICY D.N M BEGIN " + policy("a") + "CLASS # 1 = ("), ") END",
         {{"\nBANDWIDTH = 1", {"Error: Token 'NAME' not found in CLASS of QOSPOLICY block :  @ 2\n"}},
          {"NAME = x) CLASS # 2 = (\nNAME = x", {"ERROR: Duplicate class : 'x' @ 2\n"}},
-         {"QUEUELENGTH = 1, QUEUELENGTH = 2", {"ERROR: Duplicate token: 'QUEUELENGTH' @ 2\n"}},
+         {"QUEUELENGTH = 1, QUEUELENGTH = 2, colour = red", {"ERROR: Duplicate token: 'QUEUELENGTH' @ 2\n"}},
          {"MARKRULENAME = r, NAME = x",
           {"ERROR: token 'NAME' should be given before 'POLICERULE', 'SHAPERULE', 'DROPRULE', 'MATCHRULE', 'MARKRULE': @ 2\n"}},
          {any_traffic, {"Error: class name should be given before giving match rules @2\n"}},
