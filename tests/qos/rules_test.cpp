@@ -20,11 +20,18 @@ TEST(QosRuleBlocks, Refusals) {
 }
 
 TEST(QosRuleBlocks, CheckTheirListsAfterOrWhileReadingThem) {
-    expect_refusals(section("QOS", ""), "\n colour = red) END",
-                    {{"QOSMARKRULES D.N BEGIN DESCRIPTION = (NAME = a, NAME = b,",
-                      {"invalid attribute in variable list: COLOUR @3\n"}},
-                     {"QOSPOLICERULES D.N BEGIN DESCRIPTION = (NAME = a, NAME = b,",
-                      {"Error: Duplicate token :  NAME  @ 2\n"}}});
+    expect_refusals(
+        section("QOS", ""), "\n colour = red) END",
+        {{"QOSMARKRULES D.N BEGIN DESCRIPTION = (NAME = a, NAME = b,",
+          {"invalid attribute in variable list: COLOUR @3\n"}},
+         {"QOSMATCHRULES D.N BEGIN DESCRIPTION = (NAME = a, NAME = b,",
+          {"invalid attribute in variable list: COLOUR @3\n"}},
+         {"QOSDROPRULES D.N BEGIN DESCRIPTION = (NAME = a, NAME = b,",
+          {"invalid attribute in variable list: COLOUR @3\n"}},
+         {"QOSPOLICERULES D.N BEGIN DESCRIPTION = (NAME = a, NAME = b,", {"Error: Duplicate token :  NAME  @ 2\n"}},
+         {"QOSSHAPERULES D.N BEGIN DESCRIPTION = (NAME = a, NAME = b,",
+          {"ERROR: Duplicate keyword : 'NAME' @ 2\n"}},
+         {"QOSPOLICY D.N M BEGIN DESCRIPTION = (NAME = a, NAME = b,", {"ERROR: Duplicate token: 'NAME' @ 2\n"}}});
 }
 
 TEST(QosRuleBlocks, CheckContexts) {
@@ -92,10 +99,12 @@ TEST(DropRules, AreStoredWithOrWithoutSubrules) {
     Database db;
     db.load(section("QOS", R"(QOSDROPRULES D.N BEGIN DESCRIPTION = (NAME = a, TYPE = red)
         DROPSUBRULE # 1 = (TYPE = Precedence, PARAM1 = Low, PARAM2 = 40) DROPSUBRULE # 2 = (TYPE = dscp)
-        DESCRIPTION = (NAME = b, TYPE = TAILDROP) END)"));
-    EXPECT_THAT(db.rows("SELECT * FROM qosdropruleclass"),
-                ElementsAre("1|D|N|GLOBAL| | ||||a|RED|1|precedence|Low|40| ",
-                            "1|D|N|GLOBAL| | ||||a|RED|2|dscp||| ", "1|D|N|GLOBAL| | ||||b|TAILDROP|1|||| "));
+        DESCRIPTION = (NAME = b, TYPE = TAILDROP) DESCRIPTION = (NAME = c, TYPE = headdrop) DROPSUBRULE # 1 = (TYPE = x)
+        END)"));
+    EXPECT_THAT(
+        db.rows("SELECT * FROM qosdropruleclass"),
+        ElementsAre("1|D|N|GLOBAL| | ||||a|RED|1|precedence|Low|40| ", "1|D|N|GLOBAL| | ||||a|RED|2|dscp||| ",
+                    "1|D|N|GLOBAL| | ||||b|TAILDROP|1|||| ", "1|D|N|GLOBAL| | ||||c|HEADDROP|1|x||| "));
 }
 
 TEST(DropRules, Refusals) {
