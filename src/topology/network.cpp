@@ -59,8 +59,8 @@ void parse_network(Input& file) {
         in.expect(TokenId::equals, "ERROR: Invalid syntax '=' expected : %s @ %d\n");
         const Token value =
             in.expect(TokenId::quoted, "ERROR : Invalid syntax specify value within quoted string: %s @ %d\n");
-        in.check_length(item.text, value.text, reports(too_long_for_column));
-        field_of(network, item.text) = value.text;
+        const bool fits = in.check_length(item.text, value.text, reports(too_long_for_column));
+        field_of(network, item.text) = fits ? value.text : "";
     }
     in.check_mandatory(reports("ERROR: Mandatory variable '%s' not given in NETWORK block : @ %d\n"),
                        in.start_line());

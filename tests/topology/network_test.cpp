@@ -45,6 +45,8 @@ TEST(NetworkVariables, Refusals) {
                        "ERROR: Syntsx error . Invalid mode specified :M @2\n",
                        "ERROR :Syntax error . Invalid type specified :T @2\n",
                        "ERROR Duplicate definition of network variable : a @2\n"}},
+                     {"END NETWORKVARS BEGIN VARIABLE = (NAME = a, MODE = FIXED-ASSIGNED, VALUE = \"y\")",
+                      {"ERROR Duplicate definition of network variable : a @2\n"}},
                      {"12", {"ERROR : Invalid Input : 12 @2 3\n"}}});
 }
 
