@@ -4,6 +4,7 @@
 
 #include "core/reader.h"
 #include "model/network.h"
+#include "syntax/attribute_list.h"
 
 namespace vek {
 namespace {
@@ -14,42 +15,39 @@ constexpr KeywordTable poolclasstokens{
 
 constexpr Wording invalid_input = "ERROR : Invalid Input %s @%d \n";
 
+constexpr ListSyntax class_syntax{
+    .no_equals = "ERROR : Invalid syntax '=' expected : %s @ %d\n",
+    .no_open = "ERROR: Invalid syntax '(' expected @%s  %d\n",
+    .no_assignment = "ERROR: Invalid syntax '=' expected : %s @ %d\n",
+    .no_separator = "ERROR: Invalid syntax '=' or ')' expected :%s @ %d\n",
+    .closing = Closing::or_quoted,
+};
+
 // Unlike those of other lists, these attributes are known in capitals only.
-void read_attribute(Reader& in, const Token& keyword, poolclass_rec& poolclass) {
+void read_attribute(AttributeList& list, const Token& keyword, poolclass_rec& poolclass) {
     if (keyword.id != TokenId::attribute) fail_about(invalid_input, keyword.text);
     if (keyword.text != converttocap(keyword.text)) fail("ERROR : Invalid attribute %s @%d \n", keyword.text, Line);
-    in.expect(TokenId::equals, "ERROR: Invalid syntax '=' expected : %s @ %d\n");
 
-    const std::string value = in.next().text;
+    const std::string value = list.read_value(keyword.text).value.text;
     if (keyword.text == "DEFAULT") {
         if (value == "TRUE") poolclass.isdefault = 1;
         return;
     }
-    in.check_length(keyword.text, value, too_long_for_column);
+    list.check_length(keyword.text, value, too_long_for_column);
     if (keyword.text == "DISPLAYNAME") {
         poolclass.name = value;
         return;
     }
-    if (!in.set_foundflag("NAME")) fail("ERROR: Duplicate token NAME @ %d\n", Line);
+    if (!list.set_foundflag("NAME")) fail("ERROR: Duplicate token NAME @ %d\n", Line);
     poolclass.value = value;
     if (poolclass.name.empty()) poolclass.name = value;
 }
 
 poolclass_rec read_class(Input& file) {
-    Reader in{file, poolclasstokens};
-    in.expect(TokenId::equals, "ERROR : Invalid syntax '=' expected : %s @ %d\n");
-    in.expect(TokenId::open, "ERROR: Invalid syntax '(' expected @%s  %d\n");
-
+    AttributeList list{file, poolclasstokens, class_syntax};
     poolclass_rec poolclass;
-    for (Token keyword = in.next(); keyword.id != TokenId::close; keyword = in.next()) {
-        read_attribute(in, keyword, poolclass);
-        const Token separator = in.next();
-        if (separator.text == ")") break;
-        if (separator.text != ",") {
-            fail("ERROR: Invalid syntax '=' or ')' expected :%s @ %d\n", separator.text, Line);
-        }
-    }
-    if (!in.found("NAME")) fail("ERROR : token NAME is not found in CLASS block.@%d \n", Line);
+    while (const auto keyword = list.next_key()) read_attribute(list, *keyword, poolclass);
+    if (!list.found("NAME")) fail("ERROR : token NAME is not found in CLASS block.@%d \n", Line);
     return poolclass;
 }
 
