@@ -9,6 +9,7 @@
 #include "core/reader.h"
 #include "model/network.h"
 #include "syntax/comma_list.h"
+#include "syntax/node_name.h"
 #include "syntax/variable.h"
 #include "topology/vocabulary.h"
 
@@ -28,11 +29,9 @@ struct NodeType {
 };
 
 Node read_new_node(Reader& in) {
-    constexpr Wording rejected = "ERROR : Unexpected end of file @ %d \n";
-    Node node{.domainname = in.next_name(rejected).text};
-    if (!validate_domain(node.domainname)) report("ERROR : Domain undefined :%s @ %d\n", node.domainname, Line);
-    in.expect_text(".", "ERROR :'.' expected as a qualifer for node type : %s @ %d\n");
-    node.nodetype = in.next_name(rejected).text;
+    const Node node = read_node(in, {.rejected = "ERROR : Unexpected end of file @ %d \n",
+                                     .unknown_domain = reports("ERROR : Domain undefined :%s @ %d\n"),
+                                     .no_dot = "ERROR :'.' expected as a qualifer for node type : %s @ %d\n"});
     if (node.nodetype.size() > longest_name) {
         fail("ERROR: Token length exceeds maximum size: '%s' @ %d\n", node.nodetype, Line);
     }
