@@ -56,9 +56,8 @@ void extract_msdpredistribute(const ProtocolBlock& block, msdpclass_rec& setting
 }
 
 // The block's own attributes are checked and stored in capitals, the names within them too.
-std::string read_setting(ProtocolBlock& block) {
-    block.expect(TokenId::equals, "ERROR: token '=' is expected:  @ %d\n");
-    return block.next_in_capitals().text;
+std::string setting_in_capitals(ProtocolBlock& block) {
+    return read_setting(block, "ERROR: token '=' is expected:  @ %d\n").in_capitals().value.text;
 }
 
 }  // namespace
@@ -68,9 +67,9 @@ void parse_msdp(Input& file) {
     msdpclass_rec settings{.node = block.node()};
     int peers = 0;
     while (const auto item = block.next_keyword()) {
-        if (item == "USAGE-CONDITION") block.set_usage_condition(read_setting(block));
-        if (item == "ORIGINATORID") settings.originatorid = read_setting(block);
-        if (item == "BORDERSAADDRESS") settings.borderasaddr = read_setting(block);
+        if (item == "USAGE-CONDITION") block.set_usage_condition(setting_in_capitals(block));
+        if (item == "ORIGINATORID") settings.originatorid = setting_in_capitals(block);
+        if (item == "BORDERSAADDRESS") settings.borderasaddr = setting_in_capitals(block);
         if (item == "REDISTRIBUTE") extract_msdpredistribute(block, settings);
         if (item == "PEER") extract_msdppeer(block, ++peers);
     }
