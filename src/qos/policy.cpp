@@ -134,8 +134,7 @@ void extract_acl(Input& file, const qospolicydesclist_rec& policy) {
 Attribute read_item(Reader& in, const Token& keyword) {
     if (keyword.id == TokenId::subblock) return {keyword.text, keyword, Line};
     if (keyword.id != TokenId::attribute) fail("Error: Invalid attribute name : %s @%d\n", keyword.text, Line);
-    in.expect(TokenId::equals, no_equals_sign);
-    return {keyword.text, in.next(), Line};
+    return read_setting(in, no_equals_sign, keyword.text);
 }
 
 // Any item but DESCRIPTION.
