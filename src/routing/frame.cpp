@@ -72,8 +72,7 @@ std::optional<std::string> ProtocolBlock::next_keyword() {
 }
 
 Attribute ProtocolBlock::read_value(std::string name, Wording no_equals) {
-    expect(TokenId::equals, no_equals);
-    return {std::move(name), next(), Line};
+    return read_setting(*this, no_equals, std::move(name));
 }
 
 void ProtocolBlock::read_usage_condition() {
