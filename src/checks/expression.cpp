@@ -1,7 +1,6 @@
 #include "checks/expression.h"
 
 #include <cmath>
-#include <cstddef>
 #include <exception>
 #include <limits>
 #include <new>
@@ -9,6 +8,7 @@
 #include "checks/expression_parser.h"
 #include "checks/expression_scanner.h"
 #include "core/format.h"
+#include "core/text.h"
 #include "vek/vekload.h"
 
 namespace vek {
@@ -16,12 +16,6 @@ namespace {
 
 // Outlives an evaluation, so that one call of C_evaluate_expression can read what an earlier one assigned.
 ExpressionVariables variable;
-
-std::string_view text_or_empty(const char* text) { return text ? text : ""; }
-
-void copy_out(std::string_view text, char* buffer, std::size_t capacity) {
-    if (buffer) buffer[text.copy(buffer, capacity - 1)] = '\0';
-}
 
 bool fits_an_int(double whole) {
     return whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max();
@@ -35,13 +29,13 @@ bool assign(std::string_view prefix, std::string_view name, std::string_view exp
         if (const auto row = variable.find(name); row != variable.end()) {
             const double whole = std::trunc(row->second);
             if (!fits_an_int(whole)) throw ExpressionError{"Result Out of Range", text.size()};
-            copy_out(formatted("%d", static_cast<int>(whole)), result, VEK_RESULT_CAPACITY);
+            copy_to_buffer(formatted("%d", static_cast<int>(whole)), result, VEK_RESULT_CAPACITY);
         }
         return true;
     } catch (const ExpressionError& error) {
         const auto [line, column] = position_in(text, error.offset);
-        copy_out(formatted("%s at line %d, column %d\n", error.message, line, column), message,
-                 VEK_MESSAGE_CAPACITY);
+        copy_to_buffer(formatted("%s at line %d, column %d\n", error.message, line, column), message,
+                       VEK_MESSAGE_CAPACITY);
         return false;
     }
 }
@@ -69,9 +63,9 @@ int C_evaluate_expression(const char* prefix, const char* name, const char* expr
         evaluated =
             vek::assign(text_or_empty(prefix), text_or_empty(name), text_or_empty(expression), result, message);
     } catch (const std::bad_alloc&) {
-        vek::copy_out("Out of memory\n", message, VEK_MESSAGE_CAPACITY);
+        vek::copy_to_buffer("Out of memory\n", message, VEK_MESSAGE_CAPACITY);
     } catch (const std::exception& error) {
-        vek::copy_out(error.what(), message, VEK_MESSAGE_CAPACITY);
+        vek::copy_to_buffer(error.what(), message, VEK_MESSAGE_CAPACITY);
     }
     if (status) *status = evaluated ? 0 : -1;
     if (flag) *flag = evaluated ? -1 : 0;

@@ -3,7 +3,6 @@
 //     BYCONN(uplink)          @CORE.PE.IP(CONN.uplink)          "rate-<VAR(bandwidth)>"
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string_view>
 

@@ -59,4 +59,8 @@ std::string locstrcpy(std::string text) {
     return text;
 }
 
+void copy_to_buffer(std::string_view text, char* buffer, std::size_t capacity) {
+    if (buffer) buffer[text.copy(buffer, capacity - 1)] = '\0';
+}
+
 }  // namespace vek

@@ -76,4 +76,11 @@ inline constexpr std::string_view null_text = "IS NULL";
 // The empty text for `null_text`, and any other unchanged.
 std::string locstrcpy(std::string text);
 
+// A text that a C caller may have left null.
+constexpr std::string_view text_or_empty(const char* text) { return text ? text : ""; }
+
+// Puts as much of the text into a caller's buffer of `capacity` bytes as fits with a terminating zero. A null
+// buffer receives nothing.
+void copy_to_buffer(std::string_view text, char* buffer, std::size_t capacity);
+
 }  // namespace vek

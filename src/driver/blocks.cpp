@@ -1,7 +1,5 @@
 #include "driver/blocks.h"
 
-#include <optional>
-
 #include "core/messages.h"
 #include "filters/accesslist.h"
 #include "filters/filterlist.h"

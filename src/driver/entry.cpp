@@ -48,9 +48,7 @@ class Reason {
 public:
     explicit Reason(char* buffer) : buffer_{buffer} { set(""); }
 
-    void set(std::string_view text) const {
-        if (buffer_) buffer_[text.copy(buffer_, VEK_REASON_CAPACITY - 1)] = '\0';
-    }
+    void set(std::string_view text) const { copy_to_buffer(text, buffer_, VEK_REASON_CAPACITY); }
 
 private:
     char* buffer_;
@@ -70,7 +68,7 @@ bool run(OCIExtProcContext* context, OCILobLocator** messages, const char* filen
     }
     Input file{filename};
     if (!file.is_open()) {
-        reason.set(formatted("open failed for %s\n", filename ? filename : ""));
+        reason.set(formatted("open failed for %s\n", text_or_empty(filename)));
         return false;
     }
     if (!parse(file, options)) {
@@ -91,7 +89,8 @@ int VEK_parsefile(OCIExtProcContext* context, OCILobLocator** messages, const ch
                   char* reason, void* /*unused*/, int* status) {
     const vek::Reason why{reason};
     try {
-        if (vek::run(context, messages, filename, vek::options_of(option ? option : ""), why)) return VEK_LOADED;
+        if (vek::run(context, messages, filename, vek::options_of(vek::text_or_empty(option)), why))
+            return VEK_LOADED;
     } catch (const std::bad_alloc&) {
         why.set("Out of memory");
     } catch (const std::exception& error) {
