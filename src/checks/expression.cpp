@@ -9,6 +9,7 @@
 #include "checks/expression_parser.h"
 #include "checks/expression_scanner.h"
 #include "core/format.h"
+#include "core/text.h"
 #include "vek/vekload.h"
 
 namespace vek {
@@ -16,8 +17,6 @@ namespace {
 
 // Outlives an evaluation, so that one call of C_evaluate_expression can read what an earlier one assigned.
 ExpressionVariables variable;
-
-std::string_view text_or_empty(const char* text) { return text ? text : ""; }
 
 void copy_out(std::string_view text, char* buffer, std::size_t capacity) {
     if (buffer) buffer[text.copy(buffer, capacity - 1)] = '\0';

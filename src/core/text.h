@@ -70,6 +70,9 @@ struct Dotted {
 // The text without any of `blanks` at either end.
 std::string_view trimmed(std::string_view text, std::string_view blanks = " ");
 
+// What a C caller's text reads as: a null pointer as the empty text.
+constexpr std::string_view text_or_empty(const char* text) { return text ? text : ""; }
+
 // How stored texts may spell an empty value.
 inline constexpr std::string_view null_text = "IS NULL";
 
