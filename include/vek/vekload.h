@@ -57,6 +57,20 @@ VEK_API void print_qosdata(FILE* script);
 VEK_API void print_firewalldata(FILE* script);
 VEK_API void print_routingdata(FILE* script);
 
+/* Lookups in the model that nothing in the library calls. Each returns 1 when the model holds a record with these
+ * values, compared as written, else 0; a NULL text is the empty text. The model lives only while VEK_parsefile
+ * runs, so from outside it every lookup returns 0. */
+VEK_API int validate_domainintnames(const char* domainname, const char* nodetype, const char* interfacename);
+VEK_API int validate_ipaddresspools(const char* poolname, const char* protocoltype);
+/* Sets `counter` (unless NULL) to 2 when the end point has an address assignment, else to 1. */
+VEK_API int validate_addressassign(const char* namedendpoint, int* counter);
+VEK_API int validate_addressdependency(const char* namedendpoint, int sequence, const char* variablename);
+VEK_API int validate_communitypoolvar(const char* hosttype, const char* variablename);
+VEK_API int validate_domainqueues(const char* domainname, const char* nodetype, const char* queuename,
+                                  const char* queuetype);
+VEK_API int validate_domaincustsubq(const char* domainname, const char* nodetype, const char* queuename,
+                                    const char* subqueuename);
+
 /* The bytes that the two buffers of C_evaluate_expression must hold. */
 enum { VEK_RESULT_CAPACITY = 12, VEK_MESSAGE_CAPACITY = 80 };
 

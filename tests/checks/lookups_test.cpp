@@ -7,11 +7,13 @@
 #include "checks/small_model.h"
 #include "model/filters.h"
 #include "model/routing.h"
+#include "vek/vekload.h"
 
 namespace vek {
 namespace {
 
 using Lookups = SmallModel;
+using testing::ElementsAre;
 
 TEST_F(Lookups, ASystemListIsSeenAsItGrows) {
     const std::string names[] = {"low", "high"};
@@ -90,6 +92,39 @@ TEST_F(Lookups, MapClassesAgreeInAnyOneContextEvenAnEmptyOne) {
     prdomainmapclass.append({pe, "slow", {"a", "b"}});
     EXPECT_TRUE(validate_domainmapclass(pe, {"x"}, "slow"));
     EXPECT_FALSE(validate_domainmapclass(pe, {"b", "a", "c"}, "slow"));
+}
+
+// The C forms take the texts of the Parts' signatures, answer 1 or 0, and see the model as the C++ lookups do.
+TEST_F(Lookups, TheLookupsForOutsideCallersAnswerThroughTheirCForms) {
+    prdomainintnames.append({.connectionno = 2, .node = ce, .interfacename = "Serial0"});
+    praddresspools.append({.addresspoolname = "wan", .protocoltype = "IP"});
+    praddressassign.append({.namedendpoint = "access"});
+    praddressdependency.append({.namedendpoint = "access", .sequence = 2, .variablename = "vlan"});
+    prpoolsequence.append({.hosttype = "CPE", .variablename = "zone"});
+    prdomainqueues.append({.node = pe, .queuetype = "CUSTOM", .queuename = "gold"});
+    prdomaincustsubq.append({.node = pe, .queuename = "gold", .subqueuename = "voice"});
+    const auto answers = [] {
+        int counter = 0;
+        return std::vector{::validate_domainintnames("EDGE", "CE", "Serial0"),
+                           ::validate_domainintnames("EDGE", "CE", "serial0"),
+                           ::validate_ipaddresspools("wan", "IP"),
+                           ::validate_ipaddresspools("wan", nullptr),
+                           ::validate_addressassign("access", &counter),
+                           counter,
+                           ::validate_addressassign("backup", &counter),
+                           counter,
+                           ::validate_addressdependency("access", 2, "vlan"),
+                           ::validate_addressdependency("access", 1, "vlan"),
+                           ::validate_communitypoolvar("CPE", "zone"),
+                           ::validate_communitypoolvar(nullptr, "zone"),
+                           ::validate_domainqueues("CORE", "PE", "gold", "CUSTOM"),
+                           ::validate_domainqueues("CORE", "P", "gold", "CUSTOM"),
+                           ::validate_domaincustsubq("CORE", "PE", "gold", "voice"),
+                           ::validate_domaincustsubq("CORE", "PE", "voice", "gold")};
+    };
+    EXPECT_THAT(answers(), ElementsAre(1, 0, 1, 0, 1, 2, 0, 1, 1, 0, 1, 0, 1, 0, 1, 0));
+    releasememory();
+    EXPECT_THAT(answers(), ElementsAre(0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0));
 }
 
 }  // namespace

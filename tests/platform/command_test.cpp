@@ -143,7 +143,9 @@ TEST_F(Command, TheLibraryExportsItsCInterfaceAlone) {
     EXPECT_EQ(
         shell("LC_ALL=C nm -Dj --defined-only '" VEK_BUILD_DIR "/libvekload.so' | grep -v ^_[^Z] | xargs").out,
         "C_evaluate_expression VEK_parsefile VEK_tables createfile do_dbinitialization networkid "
-        "print_customerdata print_firewalldata print_qosdata print_routingdata\n");
+        "print_customerdata print_firewalldata print_qosdata print_routingdata validate_addressassign "
+        "validate_addressdependency validate_communitypoolvar validate_domaincustsubq validate_domainintnames "
+        "validate_domainqueues validate_ipaddresspools\n");
 }
 
 TEST(Schema, EnforcesWidthsInBytesAndNothingElse) {
