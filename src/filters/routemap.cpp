@@ -11,6 +11,7 @@
 #include "filters/block.h"
 #include "filters/rules.h"
 #include "model/filters.h"
+#include "syntax/item_number.h"
 
 namespace vek {
 namespace {
@@ -43,11 +44,6 @@ struct RouteMap {
 // The TYPE read last, and how many clauses it has so far. A new DESCRIPTION does not end it.
 struct Step {
     int sequence = 0, matches = 0, sets = 0;
-};
-
-struct ItemNumber {
-    int value;
-    std::string text;
 };
 
 struct Clause {
@@ -135,15 +131,11 @@ void extract_permit(Input& file, domainroutemap_rec& step) {
     if (step.type.empty()) fail("ERROR: Action field (permit/deny) has not been specified :  @ %d\n", Line);
 }
 
-ItemNumber read_number(Reader& in) {
-    constexpr Wording not_number = "route map sequence  number expected: %s  @%d\n";
-    in.expect(TokenId::hash, "ERROR: Keyword '#' expected: %s @%d\n");
-    std::string text = in.expect(TokenId::number, not_number).text;
-    return {to_number(text, not_number), std::move(text)};
-}
+// # sequence, of a TYPE or of a clause
+ItemNumber read_sequence(Reader& in) { return read_number(in, "route map sequence  number expected: %s  @%d\n"); }
 
 Step extract_type(Reader& in, RouteMap& map) {
-    const ItemNumber number = read_number(in);
+    const ItemNumber number = read_sequence(in);
     if (!map.types.insert(number.value).second) fail("ERROR: Duplicate TYPE in ROUTEMAP: @ %d \n", Line);
     domainroutemap_rec step = map.description;
     step.sequence = number.value;
@@ -154,7 +146,7 @@ Step extract_type(Reader& in, RouteMap& map) {
 }
 
 void expect_number_of(const Step& step, Reader& in, const ClauseKind& kind) {
-    const ItemNumber number = read_number(in);
+    const ItemNumber number = read_sequence(in);
     if (number.value != step.sequence) fail(kind.other_type, step.sequence, number.text, Line);
 }
 

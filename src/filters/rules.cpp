@@ -1,6 +1,6 @@
 #include "filters/rules.h"
 
-#include "checks/references.h"
+#include "syntax/function_kind.h"
 
 namespace vek {
 
@@ -22,9 +22,7 @@ std::string quoted_value(const AttributeList& list, const Attribute& given, Word
 std::string address_value(const Attribute& given, const Node& node, const Contexts& contexts,
                           const AddressRule& rule) {
     std::string address = given.expect(TokenId::quoted, rule.not_quoted);
-    const FunctionVerdict function = check_addrandvars(node, contexts, address);
-    fail_unless(function);
-    if (function.kind != FunctionKind::address) fail_about(rule.no_function, address);
+    if (function_kind(node, contexts, address) != FunctionKind::address) fail_about(rule.no_function, address);
     return address;
 }
 

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "routing/value_rules.h"
 #include "syntax/context_rule.h"
+#include "syntax/function_kind.h"
 
 namespace vek {
 namespace {

@@ -4,6 +4,7 @@
 #include "routing/protocols.h"
 #include "routing/value_rules.h"
 #include "syntax/context_rule.h"
+#include "syntax/function_kind.h"
 
 namespace vek {
 namespace {

@@ -21,12 +21,6 @@ void check_function(const Node& node, const Contexts& contexts, std::string_view
     if (raise_unless(verdict, other_kind.weight) && verdict.kind != wanted) other_kind.raise(reference, line);
 }
 
-FunctionKind function_kind(const Node& node, const Contexts& contexts, std::string_view reference) {
-    const FunctionVerdict verdict = check_addrandvars(node, contexts, reference);
-    fail_unless(verdict);
-    return verdict.kind;
-}
-
 void expect_quoted_or(TokenId id, const Attribute& given, Wording otherwise) {
     if (given.value.id != TokenId::quoted) given.expect(id, otherwise);
 }

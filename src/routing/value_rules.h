@@ -37,9 +37,6 @@ inline constexpr ListSyntax quoting_list = routing_list("Error: Invalid syntax '
 void check_function(const Node& node, const Contexts& contexts, std::string_view reference, FunctionKind wanted,
                     Complaint other_kind, int line = Line);
 
-// The kind of function that a reference calls. An objection to it abandons the block.
-FunctionKind function_kind(const Node& node, const Contexts& contexts, std::string_view reference);
-
 // Abandons the block unless the value is a token of that kind or stands between quotes.
 void expect_quoted_or(TokenId id, const Attribute& given, Wording otherwise);
 

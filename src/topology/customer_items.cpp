@@ -1,5 +1,7 @@
 #include "topology/customer_items.h"
 
+#include "syntax/item_number.h"
+
 namespace vek {
 namespace {
 
@@ -7,10 +9,7 @@ constexpr Wording no_connection_instance = "ERROR: Connection instance  number e
 
 }  // namespace
 
-int read_instance(Reader& in, Wording not_number) {
-    in.expect(TokenId::hash, hash_expected);
-    return Attribute{.value = in.next(), .line = Line}.expect_number(not_number);
-}
+int read_instance(Reader& in, Wording not_number) { return read_number(in, not_number).value; }
 
 ConnectionPlace read_site_place(Reader& in, const CustomerType& customer) {
     return {customer.site_node(), read_instance(in), read_instance(in, no_connection_instance)};

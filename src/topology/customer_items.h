@@ -64,7 +64,6 @@ inline constexpr ListSyntax customer_syntax{
     .no_separator = "ERROR: ',' or ')' expected : %s @ %d\n",
 };
 inline constexpr Wording equals_expected_instead = "ERROR: Invalid syntax '=' expected :%s @ %d\n";
-inline constexpr Wording hash_expected = "ERROR: Keyword '#' expected: %s @%d\n";
 inline constexpr Wording duplicate_item = "ERROR: Duplicate token: '%s' @ %d\n";
 inline constexpr Wording invalid_customer_attribute = "ERROR: Invalid attribute name : %s @ %d\n";
 

@@ -2,6 +2,7 @@
 #include "checks/connection_lookups.h"
 #include "checks/customer_lookups.h"
 #include "checks/lookups.h"
+#include "syntax/item_number.h"
 #include "syntax/vocabulary.h"
 #include "topology/customer_items.h"
 

@@ -8,6 +8,7 @@
 #include "checks/references.h"
 #include "syntax/attribute_list.h"
 #include "syntax/comma_list.h"
+#include "syntax/item_number.h"
 #include "syntax/node_name.h"
 #include "syntax/vocabulary.h"
 
@@ -75,11 +76,8 @@ IpAddress read_shared_address(Reader& in) {
 }  // namespace
 
 void HsrpGroups::extract_hsrp(Input& file, const IpGroup& open) {
-    constexpr Wording no_number = "ERROR: HSRP connection number expected :%s @%d\n";
     Reader in{file, hsrptokens};
-    in.expect(TokenId::hash, "ERROR: Keyword '#' expected: %s @%d\n");
-    const Token number = in.expect(TokenId::number, no_number);
-    const int group = to_number(number.text, no_number);
+    const int group = read_number(in, "ERROR: HSRP connection number expected :%s @%d\n").value;
     in.expect_text(".", "ERROR : Attribute qualifier '.' expected :%s @%d\n");
 
     const std::string item = in.next_in_capitals().text;

@@ -48,7 +48,9 @@ TEST(RouteMaps, TypeAndClauseRefusals) {
     expect_refusals(
         section("ROUTING", "ROUTEMAP D.N BEGIN " + named("m") + type), " END",
         {{type, {"ERROR: Duplicate TYPE in ROUTEMAP: @ 2 \n"}},
+         {"TYPE 10", {"ERROR: Keyword '#' expected: 10 @2\n"}},
          {"TYPE # 4294967306", {"route map sequence  number expected: 4294967306  @2\n"}},
+         {"MATCH # x", {"route map sequence  number expected: x  @2\n"}},
          {"TYPE # 20 = ()", {"ERROR: Action field (permit/deny) has not been specified :  @ 2\n"}},
          {"TYPE # 20 = (ACTION = Drop, REPEATBY = \"BYRP()\")",
           {"ERROR: permit/deny expected : drop @ 2\n",

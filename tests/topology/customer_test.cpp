@@ -214,6 +214,8 @@ TEST(CustomerSites, ConnectionRefusals) {
          {"1 # 1 = (NAME = WAN, " + serial + ")",
           {"ERROR: Invalid connection name : WAN @2\n", unfit + "CE @ 2 \n"}},
          {"1 # x", {"ERROR: Connection instance  number expected x @2\n"}},
+         {"1 # 4294967297", {"ERROR: Connection instance  number expected 4294967297 @2\n"}},
+         {"1 1 = (NAME = wan)", {"ERROR: Keyword '#' expected: 1 @2\n"}},
          {"1 # 1 = (NAME = wan, name", {"ERROR: Duplicate token: 'NAME' @ 2"}},
          {"1 # 1 = (speed = 10)", {"ERROR: Invalid attribute name : SPEED @ 2\n"}},
          {"1 # 1 = (REMOTENODEFILTER = (VLAN = SAME), NAME = wan)", {"Variable 'VLAN' is not defined.  @ 2\n"}},

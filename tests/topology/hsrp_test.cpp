@@ -49,6 +49,7 @@ TEST(Hsrp, Refusals) {
     expect_refusals(
         connection() + "HSRP # ", " END",
         {{"4294967297 . MEMBER = (D.N)", {"ERROR: HSRP connection number expected :4294967297 @2\n"}},
+         {"x . MEMBER = (D.N)", {"ERROR: HSRP connection number expected :x @2\n"}},
          {"1 . timer = 3", {"ERROR :Invalid attribute name for HSRP : TIMER @2\n"}},
          {"1 . MEMBER = (D.X, TRACKPRIORITY = 0, TRACKPRIORITY = 10)",
           {"ERROR: Invalid node . Not defined : X  @2\n", "ERROR: Duplicate token: 'TRACKPRIORITY' @ 2\n",
