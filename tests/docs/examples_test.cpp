@@ -8,12 +8,10 @@
 //                       blocks of that section (any but the topology), which must give the messages of the next
 //                       fence once that topology is stored; lines count from the first of the fence
 //
-// Fences of text and sh, and of C on the pages under docs/, are only shown. A fence of any other kind, or one that
-// is indented, fails the test, since it would escape it.
-//
 // The README is followed as a new user would: its first description saved as lab.net, each "$" line of its console
 // fence run to give what follows it, and its C and C++ fences built by its last sh fence against an installation
-// in DIR.
+// in DIR. On the pages under docs/, each C fence is statements, which must build and run in a main(). Fences of
+// text and sh are only shown. A fence of any other kind, or an indented one, fails, since it would go unchecked.
 #include <array>
 #include <filesystem>
 #include <sstream>
@@ -50,10 +48,11 @@ std::vector<Fence> fences_of(const std::string& page) {
 }
 
 // Whether a fence is of a kind named above.
-bool known(const std::string& info) {
-    for (const char* shown : {"text", "sh", "console", "c", "cpp", "net", "net refused"}) {
+bool known(const std::string& info, const std::string& page) {
+    for (const char* shown : {"text", "sh", "c", "net", "net refused"}) {
         if (info == shown) return true;
     }
+    if (page == readme && (info == "console" || info == "cpp")) return true;
     for (const std::string& section : sections) {
         if (info == "net " + section || (section != "topology" && info == "net " + section + " refused"))
             return true;
@@ -129,7 +128,7 @@ TEST(Examples, TheDocumentationIsTrue) {
         const std::vector<Fence> fences = fences_of(page);
         expect_clean_load(continued_example(fences));
         for (std::size_t i = 0; i < fences.size(); ++i) {
-            EXPECT_TRUE(known(fences[i].info)) << "a fence of unknown kind: " << fences[i].info;
+            EXPECT_TRUE(known(fences[i].info, page)) << "a fence of unknown kind: " << fences[i].info;
             if (fences[i].info == "net") expect_clean_load(fences[i].text);
             if (fences[i].info.ends_with(" refused")) {
                 EXPECT_EQ(as_shown(load_refused(fences[i])), fences.at(i + 1).text);
@@ -152,20 +151,47 @@ std::string replayed(const TemporaryFolder& folder, const std::string& console) 
     return shown;
 }
 
+#ifdef VEK_SANITIZE
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+const char* const unsanitized = "a program built without the sanitizers cannot load libraries built with them";
+
+bool install(const TemporaryFolder& folder) {
+    return folder.run("'" VEK_CMAKE "' --install '" VEK_BUILD_DIR "' --prefix DIR").status == 0;
+}
+
 TEST(Examples, TheReadmeIsTrue) {
     const std::vector<Fence> fences = fences_of(readme);
     const TemporaryFolder folder;
     folder.write("lab.net", text_of(fences, "net"));
     EXPECT_EQ(replayed(folder, text_of(fences, "console")), text_of(fences, "console"));
-#ifdef VEK_SANITIZE
-    GTEST_SKIP() << "a program built without the sanitizers cannot load libraries built with them";
-#endif
+    if (sanitized) GTEST_SKIP() << unsanitized;
     folder.write("reload.c", text_of(fences, "c"));
     folder.write("host.cpp", text_of(fences, "cpp"));
-    ASSERT_EQ(folder.run("'" VEK_CMAKE "' --install '" VEK_BUILD_DIR "' --prefix DIR").status, 0);
+    ASSERT_TRUE(install(folder));
     const Shell host = folder.run(text_of(fences, "sh", true));
     EXPECT_EQ(host.status, 0) << host.err;
     EXPECT_EQ(host.out, "") << "a reload of lab.net with overwrite has nothing to say";
+}
+
+TEST(Examples, TheCFragmentsOfThePagesRun) {
+    if (sanitized) GTEST_SKIP() << unsanitized;
+    const TemporaryFolder folder;
+    ASSERT_TRUE(install(folder));
+    for (const std::string& page : pages()) {
+        if (page == readme) continue;
+        for (const Fence& fence : fences_of(page)) {
+            if (fence.info != "c") continue;
+            folder.write("fragment.c",
+                         "#include <vek/vekload.h>\n\nint main(void) {\n" + fence.text + "return 0;\n}\n");
+            const Shell fragment = folder.run(
+                "cc -Wall -Werror fragment.c -I DIR/include -L DIR/lib -lvekload -Wl,-rpath,DIR/lib -o fragment && "
+                "./fragment");
+            EXPECT_EQ(fragment.status, 0) << page << "\n" << fence.text << fragment.err;
+        }
+    }
 }
 
 }  // namespace
