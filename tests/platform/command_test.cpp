@@ -1,6 +1,3 @@
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <future>
 
@@ -19,21 +16,11 @@ std::string network(const std::string& name, const std::string& city = "Oslo") {
 
 class Command : public testing::Test {
 protected:
-    struct Result {
-        int status;
-        std::string out;
-        std::string err;
-    };
+    using Result = Shell;
 
     Command() { folder.write("a.net", network("A")); }
 
-    Result shell(const std::string& line) const {
-        const TemporaryFolder streams;
-        const std::string redirected = "cd '" + folder.path() + "' && (" + line + ") >'" + streams.path("out") +
-                                       "' 2>'" + streams.path("err") + "'";
-        const int status = std::system(redirected.c_str());
-        return {WEXITSTATUS(status), read_file(streams.path("out")), read_file(streams.path("err"))};
-    }
+    Result shell(const std::string& line) const { return folder.run(line); }
     Result vekload(const std::string& arguments) const { return shell("'" VEK_COMMAND "' " + arguments); }
     Database database(const char* name = "networks.db") const { return Database{folder.path(name)}; }
 

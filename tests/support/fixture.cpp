@@ -1,5 +1,7 @@
 #include "support/fixture.h"
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,6 +91,14 @@ std::string TemporaryFolder::write(std::string_view name, std::string_view conte
         throw std::runtime_error("cannot write " + file);
     }
     return file;
+}
+
+Shell TemporaryFolder::run(const std::string& line) const {
+    const TemporaryFolder streams;
+    const std::string redirected =
+        "cd '" + path_ + "' && (" + line + ") >'" + streams.path("out") + "' 2>'" + streams.path("err") + "'";
+    const int status = std::system(redirected.c_str());
+    return {WEXITSTATUS(status), read_file(streams.path("out")), read_file(streams.path("err"))};
 }
 
 std::string read_file(const std::string& path) {

@@ -67,6 +67,13 @@ private:
     oci::Session session_;
 };
 
+// What a shell command line did.
+struct Shell {
+    int status;
+    std::string out;
+    std::string err;
+};
+
 // A new folder that is removed, with all that it holds, at the end of the scope.
 class TemporaryFolder {
 public:
@@ -78,6 +85,8 @@ public:
     std::string path(std::string_view name = "") const;
     // Returns the file's path.
     std::string write(std::string_view name, std::string_view content) const;
+    // Runs a line of the shell inside the folder.
+    Shell run(const std::string& line) const;
 
 private:
     std::string path_;
