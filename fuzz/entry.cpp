@@ -1,5 +1,6 @@
-// Loads whatever it is given as a description, and holds the loader to its promises:
-// - a refusal says why, and writes nothing;
+// Loads whatever it is given as a description, with "overwrite", into a database that holds the example network,
+// and holds the loader to its promises:
+// - a refusal says why, and changes nothing;
 // - whatever loads reads back and is stored again, with "overwrite", unchanged but for the numbers of access
 //   lists, which grow at every reload;
 // - no handle outlives its call.
@@ -51,20 +52,14 @@ void renumber_access_lists(Tables& tables) {
     }
 }
 
-bool empty(const Tables& tables) {
-    for (const auto& [name, rows] : tables) {
-        if (!rows.empty()) return false;
-    }
-    return true;
-}
-
-vek::host::Report load(oci::Session& session, const std::string& file, const char* option) {
+vek::host::Report load(oci::Session& session, const std::string& file, const Tables& before) {
     session.begin();
-    vek::host::Report report = vek::host::load(session, file.c_str(), option);
+    vek::host::Report report = vek::host::load(session, file.c_str(), "overwrite");
     if (session.open_handles() != 0) broken("A handle outlived its call.", report);
     if (report.result != VEK_LOADED) {
+        // A reason tells of a failed write, which leaves the rollback to the caller.
         if (report.reason.empty() && report.lob.empty()) broken("A refusal gave no reason.", report);
-        if (report.reason.empty() && !empty(contents(session))) broken("A refusal wrote rows.", report);
+        if (report.reason.empty() && contents(session) != before) broken("A refusal changed rows.", report);
         session.rollback();
     } else {
         session.commit();
@@ -72,20 +67,29 @@ vek::host::Report load(oci::Session& session, const std::string& file, const cha
     return report;
 }
 
+struct StoredExample {
+    StoredExample() {
+        vek::host::ensure_schema(session);
+        const Tables none = contents(session);
+        if (load(session, VEK_EXAMPLE, none).result != VEK_LOADED) std::abort();
+        tables = contents(session);
+    }
+    oci::Session session{":memory:"};
+    Tables tables;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static oci::Session empty_schema{":memory:"};
-    static const bool created = (vek::host::ensure_schema(empty_schema), true);
-    (void)created;
+    static const StoredExample example;
     static const std::string file = "/tmp/vek-fuzz-entry-" + std::to_string(getpid()) + ".net";
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<long>(size));
 
     oci::Session session{":memory:"};
-    session.copy_from(empty_schema);
-    if (load(session, file, "").result != VEK_LOADED) return 0;
+    session.copy_from(example.session);
+    if (load(session, file, example.tables).result != VEK_LOADED) return 0;
     Tables first = contents(session);
-    const vek::host::Report again = load(session, file, "overwrite");
+    const vek::host::Report again = load(session, file, first);
     if (again.result != VEK_LOADED) broken("What loaded was refused when loaded again.", again);
     Tables second = contents(session);
     renumber_access_lists(first);
