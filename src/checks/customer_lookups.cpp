@@ -21,7 +21,8 @@ bool has_member_in(std::string_view domainname, int connectionno) {
 // A row written before its block's SERVICETYPE is completed later, so no index may look at that field. In a
 // faultless file the other fields are unique, and leave no rows to walk.
 bool any_of_service(const auto& rows, std::string_view servicetype) {
-    return std::ranges::any_of(rows, [servicetype](const auto* row) { return row->servicetype == servicetype; });
+    return std::ranges::any_of(
+        rows, [servicetype](const auto* row) { return customer_fields(*row).servicetype == servicetype; });
 }
 
 }  // namespace
@@ -45,12 +46,18 @@ bool validate_custvars(std::string_view servicetype, std::string_view conntypena
 
 bool validate_customerinterfaces(const custconninterfaces_rec& entry) {
     using Entry = custconninterfaces_rec;
-    static Index<prcustconninterfaces, &Entry::conntypename, &Entry::nodetype, &Entry::nodeinstance,
-                 &Entry::connectionname, &Entry::instanceno, &Entry::interfacetype, &Entry::encapsulationtype>
+    constexpr auto at = &Entry::connection;
+    constexpr auto node = &CustomerConnection::node;
+    static Index<prcustconninterfaces, member<at, node, &CustomerNode::conntypename>,
+                 member<at, node, &CustomerNode::nodetype>, member<at, node, &CustomerNode::nodeinstance>,
+                 member<at, &CustomerConnection::connectionname>, member<at, &CustomerConnection::instanceno>,
+                 &Entry::interfacetype, &Entry::encapsulationtype>
         entries;
-    return any_of_service(entries.all(entry.conntypename, entry.nodetype, entry.nodeinstance, entry.connectionname,
-                                      entry.instanceno, entry.interfacetype, entry.encapsulationtype),
-                          entry.servicetype);
+    const CustomerConnection& connection = entry.connection;
+    const auto rows =
+        entries.all(connection.node.conntypename, connection.node.nodetype, connection.node.nodeinstance,
+                    connection.connectionname, connection.instanceno, entry.interfacetype, entry.encapsulationtype);
+    return any_of_service(rows, connection.node.servicetype);
 }
 
 bool validate_poolclassmap(const poolclassmap_rec& mapping) {
@@ -76,21 +83,22 @@ ConnectionVerdict validate_nodeconninst(const Node& node, std::string_view conne
 }
 
 bool validate_nodeconnections(const Node& node, const custconninterfaces_rec& entry) {
-    const int connectionno = getconnidfromname(entry.connectionname);
+    const CustomerConnection& connection = entry.connection;
+    const int connectionno = getconnidfromname(connection.connectionname);
     if (connectionno == 0) {
-        warn("ERROR: Invalid connection name : %s @%d\n", entry.connectionname, Line);
+        warn("ERROR: Invalid connection name : %s @%d\n", connection.connectionname, Line);
         return false;
     }
     if (!validate_domaininttypes(connectionno, entry.interfacetype, entry.encapsulationtype)) {
-        warn("ERROR: Invalid encapsulation/interface type for connection %s : %s %s @%d\n", entry.connectionname,
-             entry.interfacetype, entry.encapsulationtype, Line);
+        warn("ERROR: Invalid encapsulation/interface type for connection %s : %s %s @%d\n",
+             connection.connectionname, entry.interfacetype, entry.encapsulationtype, Line);
         return false;
     }
     if (node.domainname.empty()) return true;
     if (node.nodetype.empty()) return has_member_in(node.domainname, connectionno);
 
     const domainnodes_rec* type = validate_node(node);
-    return is_member(node, connectionno) && type && type->maxnode >= entry.nodeinstance;
+    return is_member(node, connectionno) && type && type->maxnode >= connection.node.nodeinstance;
 }
 
 }  // namespace vek

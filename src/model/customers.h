@@ -9,6 +9,46 @@
 
 namespace vek {
 
+// A node of a customer type, as the rows of the items written for it name it.
+struct CustomerNode {
+    std::string servicetype, conntypename, nodetype;
+    int nodeinstance = 0;
+};
+
+template <auto... Path>
+constexpr auto customer_node_columns(std::size_t conntypename_width) {
+    return group(text<Path..., &CustomerNode::servicetype>("servicetype", 30),
+                 text<Path..., &CustomerNode::conntypename>("conntypename", conntypename_width),
+                 text<Path..., &CustomerNode::nodetype>("nodetype", 300),
+                 number<Path..., &CustomerNode::nodeinstance>("nodeinstance"));
+}
+
+// One connection of such a node.
+struct CustomerConnection {
+    CustomerNode node;
+    std::string connectionname;
+    int instanceno = 0;
+};
+
+template <auto... Path>
+constexpr auto customer_connection_columns(std::size_t conntypename_width) {
+    return group(customer_node_columns<Path..., &CustomerConnection::node>(conntypename_width),
+                 text<Path..., &CustomerConnection::connectionname>("connectionname", 300),
+                 number<Path..., &CustomerConnection::instanceno>("instanceno"));
+}
+
+// Where a row names its customer type: in the node or connection that it is written for, or in its own fields.
+template <class Row>
+auto& customer_fields(Row& row) {
+    if constexpr (requires { row.connection; }) {
+        return row.connection.node;
+    } else if constexpr (requires { row.node; }) {
+        return row.node;
+    } else {
+        return row;
+    }
+}
+
 // One policy of a QOSPOLICYLIST.
 struct custconntypes_qospolicy_rec {
     std::string qospolicylistname, policyname;
@@ -118,21 +158,13 @@ extern RecordList<custconnnodes_rec> prcustconnnodes;
 
 // One CONNECTION entry of a customer type.
 struct custconninterfaces_rec {
-    std::string servicetype, conntypename, nodetype;
-    int nodeinstance = 0;
-    std::string connectionname;
-    int instanceno = 0;
+    CustomerConnection connection;
     std::string interfacetype, encapsulationtype, remotedomain, remotenodetype;
 };
 
 inline constexpr Table custconninterfaces_table{
     "CUSTCONNINTERFACES",
-    text<&custconninterfaces_rec::servicetype>("servicetype", 30),
-    text<&custconninterfaces_rec::conntypename>("conntypename", 30),
-    text<&custconninterfaces_rec::nodetype>("nodetype", 300),
-    number<&custconninterfaces_rec::nodeinstance>("nodeinstance"),
-    text<&custconninterfaces_rec::connectionname>("connectionname", 300),
-    number<&custconninterfaces_rec::instanceno>("instanceno"),
+    customer_connection_columns<&custconninterfaces_rec::connection>(30),
     text<&custconninterfaces_rec::interfacetype>("interfacetype", 300),
     text<&custconninterfaces_rec::encapsulationtype>("encapsulationtype", 300),
     text<&custconninterfaces_rec::remotedomain>("remotedomain", 300),
@@ -178,17 +210,13 @@ extern RecordList<poolclassmap_rec> prpoolclassmap;
 
 // A value that a NODE-VARIABLE entry gives.
 struct custnodevars_rec {
-    std::string servicetype, conntypename, nodetype;
-    int nodeinstance = 0;
+    CustomerNode node;
     std::string variablename, variablevalue;
 };
 
 inline constexpr Table custnodevars_table{
     "CUSTNODEVARS",
-    text<&custnodevars_rec::servicetype>("servicetype", 30),
-    text<&custnodevars_rec::conntypename>("conntypename", 300),
-    text<&custnodevars_rec::nodetype>("nodetype", 300),
-    number<&custnodevars_rec::nodeinstance>("nodeinstance"),
+    customer_node_columns<&custnodevars_rec::node>(300),
     text<&custnodevars_rec::variablename>("variablename", 300),
     text<&custnodevars_rec::variablevalue>("variablevalue", 300),
 };
@@ -197,21 +225,13 @@ extern RecordList<custnodevars_rec> prcustnodevars;
 
 // A value that a CONNECTION-VARIABLE entry gives.
 struct custconnvars_rec {
-    std::string servicetype, conntypename, nodetype;
-    int nodeinstance = 0;
-    std::string connectionname;
-    int instanceno = 0;
+    CustomerConnection connection;
     std::string variablename, variablevalue;
 };
 
 inline constexpr Table custconnvars_table{
     "CUSTCONNVARS",
-    text<&custconnvars_rec::servicetype>("servicetype", 30),
-    text<&custconnvars_rec::conntypename>("conntypename", 300),
-    text<&custconnvars_rec::nodetype>("nodetype", 300),
-    number<&custconnvars_rec::nodeinstance>("nodeinstance"),
-    text<&custconnvars_rec::connectionname>("connectionname", 300),
-    number<&custconnvars_rec::instanceno>("instanceno"),
+    customer_connection_columns<&custconnvars_rec::connection>(300),
     text<&custconnvars_rec::variablename>("variablename", 300),
     text<&custconnvars_rec::variablevalue>("variablevalue", 300),
 };
@@ -220,21 +240,14 @@ extern RecordList<custconnvars_rec> prcustconnvars;
 
 // A value that an HSRP-VARIABLE entry gives.
 struct custhsrpvars_rec {
-    std::string servicetype, conntypename, nodetype;
-    int nodeinstance = 0;
-    std::string connectionname;
-    int instanceno = 0, sequenceno = 0;
+    CustomerConnection connection;
+    int sequenceno = 0;
     std::string variablename, variablevalue;
 };
 
 inline constexpr Table custhsrpvars_table{
     "CUSTCONNHSRPVARS",
-    text<&custhsrpvars_rec::servicetype>("servicetype", 30),
-    text<&custhsrpvars_rec::conntypename>("conntypename", 300),
-    text<&custhsrpvars_rec::nodetype>("nodetype", 300),
-    number<&custhsrpvars_rec::nodeinstance>("nodeinstance"),
-    text<&custhsrpvars_rec::connectionname>("connectionname", 300),
-    number<&custhsrpvars_rec::instanceno>("instanceno"),
+    customer_connection_columns<&custhsrpvars_rec::connection>(300),
     number<&custhsrpvars_rec::sequenceno>("sequenceno"),
     text<&custhsrpvars_rec::variablename>("variablename", 300),
     text<&custhsrpvars_rec::variablevalue>("variablevalue", 300),
@@ -244,21 +257,13 @@ extern RecordList<custhsrpvars_rec> prcusthsrpvars;
 
 // One REMOTENODEFILTER variable of a customer CONNECTION.
 struct custconnfilters_rec {
-    std::string servicetype, conntypename, nodetype;
-    int nodeinstance = 0;
-    std::string connectionname;
-    int instanceno = 0;
+    CustomerConnection connection;
     std::string remotevariablename, remotevarcondition;
 };
 
 inline constexpr Table custconnfilters_table{
     "CUSTCONNFILTERS",
-    text<&custconnfilters_rec::servicetype>("servicetype", 30),
-    text<&custconnfilters_rec::conntypename>("conntypename", 300),
-    text<&custconnfilters_rec::nodetype>("nodetype", 300),
-    number<&custconnfilters_rec::nodeinstance>("nodeinstance"),
-    text<&custconnfilters_rec::connectionname>("connectionname", 300),
-    number<&custconnfilters_rec::instanceno>("instanceno"),
+    customer_connection_columns<&custconnfilters_rec::connection>(300),
     text<&custconnfilters_rec::remotevariablename>("remotevariablename", 300),
     text<&custconnfilters_rec::remotevarcondition>("remotevarcondition", 300),
 };

@@ -252,7 +252,7 @@ constexpr Comparer VEK_validate_custconninterfaces{
     {.equal = all_but("encapsulationtype remotedomain remotenodetype")},
     [](const auto& row) {
         warn("ERROR: Customer connectiontype '%s': Connection:%s: interface %s is modified/deleted. \n",
-             row.conntypename, row.connectionname, row.interfacetype);
+             row.connection.node.conntypename, row.connection.connectionname, row.interfacetype);
     }};
 
 constexpr Comparer VEK_validate_poolclassmap{

@@ -25,7 +25,9 @@ std::vector<custconnfilters_rec> extract_custconnfilters(Input& file, const Node
         if (!validate_vars(node, variable->text, connections)) {
             fail("Variable '%s' is not defined.  @ %d\n", variable->text, Line);
         }
-        filters.push_back({.remotevariablename = variable->text, .remotevarcondition = condition});
+        custconnfilters_rec& filter = filters.emplace_back();
+        filter.remotevariablename = variable->text;
+        filter.remotevarcondition = condition;
     }
     return filters;
 }
@@ -37,7 +39,7 @@ void read_attribute(AttributeList& list, const std::string& name, custconninterf
 
     const Attribute given{name, list.next(), Line};
     if (name == "NAME") {
-        entry.connectionname = list.limited(given, too_long);
+        entry.connection.connectionname = list.limited(given, too_long);
     } else if (name == "INTERFACETYPE") {
         entry.interfacetype = converttocap(list.limited(given, too_long));
     } else if (name == "ENCAPSULATION") {
@@ -65,17 +67,17 @@ void check_connection(const Node& node, const custconninterfaces_rec& entry, int
 void extract_custnodeinterfaces(Input& file, CustomerType& customer) {
     Reader in{file, customerinterfacetokens};
     const auto [node, nodeinstance, instanceno] = read_place(in, customer);
-    custconninterfaces_rec entry{.servicetype = customer.record.servicetype,
-                                 .conntypename = customer.record.conntypename,
-                                 .nodetype = node.nodetype,
-                                 .nodeinstance = nodeinstance,
-                                 .instanceno = instanceno};
+    custconninterfaces_rec entry{.connection = {.node = {.servicetype = customer.record.servicetype,
+                                                         .conntypename = customer.record.conntypename,
+                                                         .nodetype = node.nodetype,
+                                                         .nodeinstance = nodeinstance},
+                                                .instanceno = instanceno}};
     std::vector<custconnfilters_rec> filters;
 
     AttributeList list{file, customerinterfacetokens, connection_syntax};
     while (const auto keyword = list.next_keyword()) {
         if (keyword->text == "REMOTENODEFILTER") {
-            filters = extract_custconnfilters(file, node, entry.connectionname);
+            filters = extract_custconnfilters(file, node, entry.connection.connectionname);
         } else {
             read_attribute(list, keyword->text, entry);
         }
@@ -85,13 +87,10 @@ void extract_custnodeinterfaces(Input& file, CustomerType& customer) {
     check_connection(node, entry, in.start_line());
 
     for (custconnfilters_rec& filter : filters) {
-        filter.nodetype = node.nodetype;
-        filter.nodeinstance = nodeinstance;
-        filter.connectionname = entry.connectionname;
-        filter.instanceno = instanceno;
+        filter.connection = entry.connection;
         customer.add(prcustconnfilters, std::move(filter));
     }
-    entry.nodetype = stored_nodetype(node);
+    entry.connection.node.nodetype = stored_nodetype(node);
     customer.add(prcustconninterfaces, std::move(entry));
 }
 

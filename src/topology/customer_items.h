@@ -33,10 +33,11 @@ public:
     // Appends a row as one of this customer type's.
     template <class Row>
     Row& add(RecordList<Row>& list, Row row) {
-        row.servicetype = record.servicetype;
-        row.conntypename = record.conntypename;
+        customer_fields(row).servicetype = record.servicetype;
+        customer_fields(row).conntypename = record.conntypename;
         Row& added = list.append(std::move(row));
-        if (added.servicetype.empty()) awaiting_servicetype_.push_back(&added.servicetype);
+        std::string& servicetype = customer_fields(added).servicetype;
+        if (servicetype.empty()) awaiting_servicetype_.push_back(&servicetype);
         return added;
     }
 

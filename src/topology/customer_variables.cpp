@@ -37,6 +37,13 @@ public:
     const std::string& connectionname() const { return connectionname_; }
     int connectionno() const { return connectionno_; }
 
+    // Where the variables given so far belong, with the node type spelt as the row stores it.
+    CustomerConnection connection(const std::string& nodetype) const {
+        return {.node = {.nodetype = nodetype, .nodeinstance = place_.nodeinstance},
+                .connectionname = connectionname_,
+                .instanceno = place_.instanceno};
+    }
+
 private:
     void choose(const std::string& connectionname) {
         const ConnectionVerdict verdict = validate_nodeconninst(place_.node, connectionname, place_.nodeinstance);
@@ -104,9 +111,9 @@ void extract_custnodevariables(Input& file, CustomerType& customer) {
         if (!validate_domainnodevar(node, name)) fail("Invalid node variable specified. %s @ %d\n", name, Line);
         const std::string value = list.next().text;
         if (value.size() > longest_node_value) fail_about(too_long_for_column, value);
-        customer.add(
-            prcustnodevars,
-            {.nodetype = node.nodetype, .nodeinstance = instance, .variablename = name, .variablevalue = value});
+        customer.add(prcustnodevars, {.node = {.nodetype = node.nodetype, .nodeinstance = instance},
+                                      .variablename = name,
+                                      .variablevalue = value});
     }
 }
 
@@ -116,10 +123,7 @@ void extract_custconnvariables(Input& file, CustomerType& customer) {
     ConnectionVariables list{file, place};
     while (const auto given = list.next()) {
         for (const std::string& value : connection_values(*given, list)) {
-            customer.add(prcustconnvars, {.nodetype = stored_nodetype(place.node),
-                                          .nodeinstance = place.nodeinstance,
-                                          .connectionname = list.connectionname(),
-                                          .instanceno = place.instanceno,
+            customer.add(prcustconnvars, {.connection = list.connection(stored_nodetype(place.node)),
                                           .variablename = given->name,
                                           .variablevalue = value});
         }
@@ -133,10 +137,7 @@ void extract_custhsrpvariables(Input& file, CustomerType& customer) {
     ConnectionVariables list{file, place};
     while (const auto given = list.next()) {
         for (const std::string& value : hsrp_values(*given, place.node)) {
-            customer.add(prcusthsrpvars, {.nodetype = place.node.nodetype,
-                                          .nodeinstance = place.nodeinstance,
-                                          .connectionname = list.connectionname(),
-                                          .instanceno = place.instanceno,
+            customer.add(prcusthsrpvars, {.connection = list.connection(place.node.nodetype),
                                           .sequenceno = hsrp_group,
                                           .variablename = given->name,
                                           .variablevalue = value});

@@ -41,10 +41,9 @@ TEST_F(Lookups, PoolClassMappingsClashByRoleOrByEnrollingForAll) {
 TEST_F(Lookups, ACustomerConnectionNeedsItsNodeAsAMember) {
     prdomaininttypes.append({2, "Serial", "PPP"});
     const auto fits = [](const Node& node, int instance) {
-        return validate_nodeconnections(node, {.nodeinstance = instance,
-                                               .connectionname = "access",
-                                               .interfacetype = "Serial",
-                                               .encapsulationtype = "PPP"});
+        const CustomerConnection access{.node = {.nodeinstance = instance}, .connectionname = "access"};
+        return validate_nodeconnections(
+            node, {.connection = access, .interfacetype = "Serial", .encapsulationtype = "PPP"});
     };
     EXPECT_TRUE(fits({}, 9) && fits({"CORE"}, 9) && fits(pe, 2));
     EXPECT_FALSE(fits({"FAR"}, 1) || fits(p, 1) || fits(pe, 3));
