@@ -42,8 +42,12 @@ protected:
 
     void reset_derived();
 
+    // For a list whose records have all been checked, as it gains one: the next `find_overlong_text` looks at it.
+    void await_check();
+
 private:
     std::vector<Derived*> derived_;
+    std::size_t rank_;  // in the order of declaration
 };
 
 // Empties every list.
@@ -68,7 +72,10 @@ public:
 
     // The record keeps its address, and may be completed until its block ends. The fields that an index looks at
     // must be final, though.
-    Record& append(Record record) { return records_.emplace_back(std::move(record)); }
+    Record& append(Record record) {
+        if (checked_ == records_.size()) await_check();
+        return records_.emplace_back(std::move(record));
+    }
 
     // Takes over records that were read back.
     void assign(std::deque<Record> records) {
