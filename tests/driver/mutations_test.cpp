@@ -213,8 +213,9 @@ std::string fault_of_load(Database& db, const std::string& file, const Example& 
 // slices...
 constexpr int slices = 16;
 
-// Every token is cut off after, but each other damage only befalls one token in `stride`: under the sanitizers all
-// of them would take twenty minutes. Odd, so that each slice meets every damage.
+// Every token is cut off after, but each other damage only befalls one token in `stride`: under the sanitizers
+// every damage at every token takes over twenty minutes of one processor, the cuts alone four. Odd, so that each
+// slice meets every damage.
 constexpr std::size_t stride = 17;
 
 bool done(Mutation mutation) {
