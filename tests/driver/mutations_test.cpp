@@ -193,7 +193,7 @@ std::string fault_of_load(Database& db, const std::string& file, const Example& 
     if (session.open_handles() != 0) fault += " left handles open;";
     if (report.result == VEK_LOADED) {
         const bool cut = mutation.damage == Damage::cut;
-        if ((cut || example.same_tokens(text)) && !stored_whole(example).empty()) {
+        if (cut || example.same_tokens(text)) {
             const Tables tables = stored(db);
             if (cut && !within(tables, stored_whole(example))) fault += " stored rows that the whole does not;";
             if (!cut && tables != stored_whole(example)) fault += " stored other rows than the whole;";
