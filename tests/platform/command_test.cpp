@@ -215,13 +215,14 @@ TEST_F(Command, LeavesADatabaseThatIsReadOnlyAsItWas) {
     EXPECT_EQ(read_file(file), stored);
 }
 
-// Mounts a small disk, fills it but for $1 and reloads the example there with the command $2. The database comes
-// back as after.db, with its journal if one is left.
-constexpr std::string_view on_a_full_disk = R"(mount -t tmpfs -o size=4m none disk || exit 99
-cp networks.db provider.net disk && cd disk || exit 99
+// Mounts a small disk, fills it but for $1 and runs the command $2 there on the rest of the arguments. The database
+// comes back as after.db, with its journal if one is left.
+constexpr std::string_view on_a_full_disk = R"(mount -t tmpfs -o size=6m none disk || exit 99
+cp networks.db *.net disk && cd disk || exit 99
 cat /dev/zero >filler 2>/dev/null
 truncate -s "-$1" filler || exit 99
-"$2" --overwrite provider.net
+shift
+"$@"
 status=$?
 for file in networks.db*; do cp "$file" "../after${file#networks}"; done
 exit $status
@@ -230,16 +231,23 @@ exit $status
 TEST_F(Command, AFullDiskRefusesTheLoadAndKeepsTheOldNetwork) {
     if (shell("mkdir disk && unshare -rm mount -t tmpfs none disk").status != 0) GTEST_SKIP() << "no disk to mount";
     folder.write("full.sh", on_a_full_disk);
+    std::ostringstream new_network;
+    bench::generate(new_network, *std::ranges::find(bench::shapes(), "lists", &bench::Shape::name), "NEW", 3000);
+    folder.write("new.net", new_network.str());
     std::filesystem::copy_file(VEK_SOURCE_DIR "/examples/provider.net", folder.path("provider.net"));
     ASSERT_EQ(vekload("provider.net").status, 0);
     const auto before = database().dump();
 
-    for (const std::string free : {"0", "100K", "400K"}) {
-        const Result result = shell("rm -f after.db*; unshare -rm sh full.sh " + free + " '" VEK_COMMAND "'");
-        EXPECT_EQ(result.status, 2) << free;
-        EXPECT_THAT(result.out, HasSubstr(" - database or disk is full\n")) << free;
-        EXPECT_THAT(result.err, HasSubstr("Error in writing to database\n")) << free;
-        EXPECT_EQ(database("after.db").dump(), before) << free;
+    // Space for nothing, for part of what a reload writes, and for all of a new network's writing but its commit.
+    for (const std::string load : {"0 --overwrite provider.net", "100K --overwrite provider.net",
+                                   "400K --overwrite provider.net", "300K new.net"}) {
+        const std::string free = load.substr(0, load.find(' ')), arguments = load.substr(free.size());
+        const Result result =
+            shell("rm -f after.db*; unshare -rm sh full.sh " + free + " '" VEK_COMMAND "'" + arguments);
+        EXPECT_EQ(result.status, 2) << load;
+        EXPECT_THAT(result.out + result.err, HasSubstr("database or disk is full\n")) << load;
+        EXPECT_THAT(result.err, HasSubstr("was not loaded; networks.db is unchanged\n")) << load;
+        EXPECT_EQ(database("after.db").dump(), before) << load;
     }
 }
 
