@@ -239,15 +239,17 @@ TEST_F(Command, AFullDiskRefusesTheLoadAndKeepsTheOldNetwork) {
     const auto before = database().dump();
 
     // Space for nothing, for part of what a reload writes, and for all of a new network's writing but its commit.
-    for (const std::string load : {"0 --overwrite provider.net", "100K --overwrite provider.net",
-                                   "400K --overwrite provider.net", "300K new.net"}) {
-        const std::string free = load.substr(0, load.find(' ')), arguments = load.substr(free.size());
+    const std::pair<std::string, std::string> loads[] = {{"0", "--overwrite provider.net"},
+                                                         {"100K", "--overwrite provider.net"},
+                                                         {"400K", "--overwrite provider.net"},
+                                                         {"300K", "new.net"}};
+    for (const auto& [free, arguments] : loads) {
         const Result result =
-            shell("rm -f after.db*; unshare -rm sh full.sh " + free + " '" VEK_COMMAND "'" + arguments);
-        EXPECT_EQ(result.status, 2) << load;
-        EXPECT_THAT(result.out + result.err, HasSubstr("database or disk is full\n")) << load;
-        EXPECT_THAT(result.err, HasSubstr("was not loaded; networks.db is unchanged\n")) << load;
-        EXPECT_EQ(database("after.db").dump(), before) << load;
+            shell("rm -f after.db*; unshare -rm sh full.sh " + free + " '" VEK_COMMAND "' " + arguments);
+        EXPECT_EQ(result.status, 2) << free;
+        EXPECT_THAT(result.out + result.err, HasSubstr("database or disk is full\n")) << free;
+        EXPECT_THAT(result.err, HasSubstr("was not loaded; networks.db is unchanged\n")) << free;
+        EXPECT_EQ(database("after.db").dump(), before) << free;
     }
 }
 
