@@ -150,8 +150,18 @@ TEST_F(Command, AFailedCommitIsAFailedLoad) {
     EXPECT_EQ(database().dump(), before);
 }
 
-// While another session holds the write lock, a reload and two new networks wait for it, then take turns.
 TEST_F(Command, LoadsThatMeetTakeTurns) {
+    std::vector<std::future<Result>> loads;
+    for (const std::string name : {"A", "B", "C", "D"}) {
+        folder.write(name, network(name));
+        loads.push_back(std::async(std::launch::async, [this, name] { return vekload(name); }));
+    }
+    for (auto& load : loads) EXPECT_THAT(load.get().err, StartsWith("vekload: loaded"));
+    EXPECT_THAT(database().rows("SELECT networkid FROM networks ORDER BY 1"), ElementsAre("1", "2", "3", "4"));
+}
+
+// While another session holds the write lock, a reload and two new networks wait for it, then take turns.
+TEST_F(Command, LoadsWaitForTheWriteLockAndNumberNetworksAfterItsHolder) {
     ASSERT_EQ(vekload("a.net").status, 0);
     Database holder = database();
     holder.session().begin();
