@@ -21,7 +21,9 @@ std::size_t after(std::size_t nth, std::size_t calls) {
     return nth < calls && nth + step > calls ? calls : nth + step;
 }
 
-TEST(Faults, AReloadFailedAtAnyCallIsRefusedUnchangedOrStoresTheRightRows) {
+// Loads the example, then fails a call of the load of the description in one run after another. Each run must be
+// refused with a reason and change nothing, or store what a run without a fault stores.
+void expect_faults_handled(const std::string& description, const char* option) {
     const Call kinds[] = {Call::get_environment, Call::allocate, Call::prepare, Call::bind,
                           Call::define,          Call::execute,  Call::fetch};
     Database stored;
@@ -32,22 +34,23 @@ TEST(Faults, AReloadFailedAtAnyCallIsRefusedUnchangedOrStoresTheRightRows) {
     db.session().copy_from(stored.session());
     std::map<Call, std::size_t> calls;
     for (const Call kind : kinds) calls[kind] = db.session().calls(kind);
-    ASSERT_TRUE(db.load_file(example, "overwrite").loaded());
+    ASSERT_TRUE(db.load(description, option).loaded());
     for (const Call kind : kinds) calls[kind] = db.session().calls(kind) - calls[kind];
-    const auto reloaded = db.dump();
+    const auto loaded = db.dump();
+    ASSERT_NE(loaded, before) << "a load without a fault must change something that a fault could lose";
     db.session().copy_from(stored.session());
 
     for (const Call kind : kinds) {
         for (std::size_t nth = 1; nth <= calls[kind]; nth = after(nth, calls[kind])) {
             const std::size_t start = db.session().calls(kind);
             db.session().fail(kind, nth);
-            const Outcome outcome = db.load_file(example, "overwrite");
+            const Outcome outcome = db.load(description, option);
             SCOPED_TRACE(testing::Message()
                          << "call " << nth << " of kind " << static_cast<int>(kind) << ": " << outcome);
             ASSERT_GE(db.session().calls(kind) - start, nth) << "the run did not reach the call";
             EXPECT_EQ(db.session().open_handles(), 0U);
             if (outcome.loaded()) {
-                EXPECT_EQ(db.dump(), reloaded);
+                EXPECT_EQ(db.dump(), loaded);
                 db.session().copy_from(stored.session());
                 continue;
             }
@@ -56,6 +59,15 @@ TEST(Faults, AReloadFailedAtAnyCallIsRefusedUnchangedOrStoresTheRightRows) {
             EXPECT_EQ(db.dump(), before);
         }
     }
+}
+
+TEST(Faults, AReloadOfTheExampleIsRefusedUnchangedOrStoresTheRightRows) {
+    expect_faults_handled(read_file(example), "overwrite");
+}
+
+// Here all that is stored is read back and written again, so a read that is cut short loses rows.
+TEST(Faults, AnEmptySectionThatRewritesAllIsRefusedUnchangedOrStoresTheRightRows) {
+    expect_faults_handled("NETWORKNAME = NORTHWIND, SECTION = FIREWALL\n", "");
 }
 
 // A failure before the run has its statements is only reported; the first call on the statement ends the run.
