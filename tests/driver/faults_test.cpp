@@ -70,7 +70,8 @@ TEST(Faults, AnEmptySectionThatRewritesAllIsRefusedUnchangedOrStoresTheRightRows
     expect_faults_handled("NETWORKNAME = NORTHWIND, SECTION = FIREWALL\n", "");
 }
 
-// A failure before the run has its statements is only reported; the first call on the statement ends the run.
+// Without the caller's handles the run ends at once. A statement that cannot be allocated is only reported, and the
+// first call on it ends the run.
 TEST(Faults, TheSessionThatCannotBeHadIsReported) {
     const std::string closing = "EXITING DUE TO ERRORS, DATABASE TABLES ARE NOT CHANGED\n";
     const struct {
