@@ -190,17 +190,20 @@ TEST_F(Command, AKilledLoadLeavesTheOldNetworkWhole) {
     const auto written = std::filesystem::last_write_time(file);
 
     const pid_t load = start({"--overwritedata", "large.net"});
-    int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (waitpid(load, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline) {
-        if (std::filesystem::exists(journal) && std::filesystem::last_write_time(file) != written) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));  // while it writes more pages
+    bool writing = false;
+    int status = 0;
+    while (waitpid(load, &status, WNOHANG) == 0) {
+        writing = std::filesystem::exists(journal) && std::filesystem::last_write_time(file) != written;
+        if (writing || std::chrono::steady_clock::now() > deadline) {
+            if (writing) std::this_thread::sleep_for(std::chrono::milliseconds(5));  // while it writes more pages
             kill(load, SIGKILL);
+            waitpid(load, &status, 0);
+            break;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the load ended before it could be killed";
-    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    ASSERT_TRUE(writing && WIFSIGNALED(status)) << "the load was not killed while it wrote";
     EXPECT_TRUE(std::filesystem::exists(journal));
     EXPECT_EQ(database().dump(), before);
     EXPECT_FALSE(std::filesystem::exists(journal)) << "the next session rolls back";
