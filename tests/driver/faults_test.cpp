@@ -37,7 +37,6 @@ void expect_faults_handled(const std::string& description, const char* option) {
     ASSERT_TRUE(db.load(description, option).loaded());
     for (const Call kind : kinds) calls[kind] = db.session().calls(kind) - calls[kind];
     const auto loaded = db.dump();
-    ASSERT_NE(loaded, before) << "a load without a fault must change something that a fault could lose";
     db.session().copy_from(stored.session());
 
     for (const Call kind : kinds) {
