@@ -11,7 +11,11 @@ namespace oci {
 
 class Faults {
 public:
-    void plan(Call kind, std::size_t nth, int status) { planned_.push_back({kind, calls(kind) + nth, status}); }
+    // Forgets the faults whose call has passed, which every count would otherwise look at again.
+    void plan(Call kind, std::size_t nth, int status) {
+        std::erase_if(planned_, [this](const Fault& fault) { return fault.number <= calls(fault.kind); });
+        planned_.push_back({kind, calls(kind) + nth, status});
+    }
 
     std::size_t calls(Call kind) const { return calls_[index(kind)]; }
 
