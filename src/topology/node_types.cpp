@@ -29,9 +29,9 @@ struct NodeType {
 };
 
 Node read_new_node(Reader& in) {
-    const Node node = read_node(in, {.rejected = "ERROR : Unexpected end of file @ %d \n",
-                                     .unknown_domain = reports("ERROR : Domain undefined :%s @ %d\n"),
-                                     .no_dot = "ERROR :'.' expected as a qualifer for node type : %s @ %d\n"});
+    Node node = read_node(in, {.rejected = "ERROR : Unexpected end of file @ %d \n",
+                               .unknown_domain = reports("ERROR : Domain undefined :%s @ %d\n"),
+                               .no_dot = "ERROR :'.' expected as a qualifer for node type : %s @ %d\n"});
     if (node.nodetype.size() > longest_name) {
         fail("ERROR: Token length exceeds maximum size: '%s' @ %d\n", node.nodetype, Line);
     }
