@@ -21,8 +21,8 @@ std::optional<Token> Reader::next_item() {
     return token;
 }
 
-Token Reader::expect(TokenId id, Complaint otherwise) {
-    Token token = next();
+const Token& Reader::expect(TokenId id, Complaint otherwise) {
+    const Token& token = file_.get_token(keywords_);
     if (token.id != id) otherwise.raise(token.text);
     return token;
 }

@@ -29,8 +29,9 @@ public:
     // rejected. The end of the file comes as a token, for the block to refuse in its own words.
     std::optional<Token> next_item();
 
-    // The complaints are about the token found in place of the one expected.
-    Token expect(TokenId id, Complaint otherwise);
+    // The complaints are about the token found in place of the one expected. The token is the file's current
+    // one: it holds until the next is read.
+    const Token& expect(TokenId id, Complaint otherwise);
     void expect_text(std::string_view text, Complaint otherwise);
     void expect_word(std::string_view capitals, Complaint otherwise);  // in any case, keyword or not
     void expect_attribute(std::string_view keyword, Complaint otherwise);

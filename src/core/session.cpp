@@ -165,6 +165,7 @@ bool checkerr(int status, std::string_view table) {
 }
 
 bool accepted(int status, std::string_view table) {
+    if (status == OCI_SUCCESS) return true;  // as nearly every bind is, and checkerr has nothing to say of it
     checkerr(status, table);
     return succeeded(status);
 }

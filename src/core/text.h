@@ -16,8 +16,9 @@ constexpr char to_capital(char c) { return c >= 'a' && c <= 'z' ? static_cast<ch
 constexpr char to_small(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 constexpr bool is_letter(char c) { return to_capital(c) != to_small(c); }
 
+// Most words are written as the tables spell them, so the plain comparison comes first: it is much the faster.
 constexpr bool equal_ignoring_case(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return to_capital(x) == to_capital(y); });
+    return a == b || std::ranges::equal(a, b, [](char x, char y) { return to_capital(x) == to_capital(y); });
 }
 
 std::string converttocap(std::string_view text);
