@@ -200,17 +200,21 @@ TEST_F(Command, AKilledLoadLeavesTheOldNetworkWhole) {
     EXPECT_EQ(vekload("--overwritedata a.net").status, 0);
 }
 
-// Root may write what a mode forbids, so root runs the command as nobody.
+// Root may write what a mode forbids, so root runs the command as nobody. Nobody may not reach the build folder, as
+// in a private home, so a copy of the command and its libraries runs from the test's folder.
 TEST_F(Command, LeavesADatabaseThatIsReadOnlyAsItWas) {
     ASSERT_EQ(vekload("a.net").status, 0);
     const std::string file = folder.path("networks.db"), stored = read_file(file);
+    const Result copied =
+        shell("mkdir bin && cp '" VEK_COMMAND "' '" VEK_BUILD_DIR "'/libvek*.so bin && chmod -R a+rX bin a.net");
+    ASSERT_EQ(copied.status, 0) << copied.err;
     using std::filesystem::perms;
     std::filesystem::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
     std::filesystem::permissions(folder.path(), perms::owner_all | perms::group_read | perms::group_exec |
                                                     perms::others_read | perms::others_exec);
     const std::string as_nobody = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
 
-    const Result result = shell(as_nobody + "'" VEK_COMMAND "' --overwrite a.net");
+    const Result result = shell(as_nobody + "env LD_LIBRARY_PATH=bin bin/vekload --overwrite a.net");
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "Error table NETWORKS - attempt to write a readonly database\n");
     EXPECT_EQ(result.err,
