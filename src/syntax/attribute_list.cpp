@@ -67,7 +67,9 @@ std::optional<Token> AttributeList::next_key() {
     if (!std::exchange(at_start_, false) && !read_separator()) return std::nullopt;
 
     Token key = next();
-    if (key.id == TokenId::close && syntax_.closing != Closing::after_value) return std::nullopt;
+    const bool after_value =
+        syntax_.closing == Closing::after_value || syntax_.closing == Closing::quoted_after_value;
+    if (key.id == TokenId::close && !after_value) return std::nullopt;
     if (key.id == TokenId::error && syntax_.closing == Closing::or_rejected) return std::nullopt;
     return key;
 }
@@ -107,7 +109,9 @@ std::string AttributeList::limited(const Attribute& given, Complaint too_long) c
 bool AttributeList::read_separator() {
     const Token separator = next();
     if (separator.text == ",") return true;
-    if (separator.text == ")" && syntax_.closing == Closing::or_quoted) return false;
+    const bool may_be_quoted =
+        syntax_.closing == Closing::or_quoted || syntax_.closing == Closing::quoted_after_value;
+    if (separator.text == ")" && may_be_quoted) return false;
     if (separator.id != TokenId::close) fail_about(syntax_.no_separator, separator.text);
     return false;
 }

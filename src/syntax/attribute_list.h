@@ -48,10 +48,11 @@ Attribute read_setting(Reader& in, Wording no_assignment, std::string name = {})
 
 // Where ")" may stand.
 enum class Closing {
-    anywhere,     // also after "(" or ","
-    after_value,  // so the list has an attribute and no final comma
-    or_rejected,  // anywhere, and a key that the tokenizer has rejected ends the list as well
-    or_quoted,    // anywhere, and after a value it may stand between quotes
+    anywhere,            // also after "(" or ","
+    after_value,         // so the list has an attribute and no final comma
+    quoted_after_value,  // the same, and it may stand between quotes
+    or_rejected,         // anywhere, and a key that the tokenizer has rejected ends the list as well
+    or_quoted,           // anywhere, and after a value it may stand between quotes
 };
 
 // How a message quotes a word that is not the keyword expected.

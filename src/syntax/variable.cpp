@@ -20,7 +20,7 @@ constexpr ListSyntax definition_syntax{
     .not_attribute = "ERROR :Syntax error 'NAME' 'MODE','TYPE'  'VALUE' or 'OPTIONAL' expected: %s @%d\n",
     .no_assignment = "ERROR : Syntax error '=' expected : %s @%d\n",
     .no_separator = "ERROR : Syntax error ',' or ')' expected :%s @%d\n",
-    .closing = Closing::after_value,
+    .closing = Closing::quoted_after_value,
 };
 
 constexpr ValueTable Constraints{"GLOBAL", "DOMAIN", "NODE", "CONN"};

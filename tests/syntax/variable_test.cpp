@@ -37,5 +37,15 @@ TEST(VariableDefinition, Refusals) {
           {"ERROR: Duplicate token : 'MODE' @ 2\n", "ERROR: Wrong value for DERIVED-VAR: @ 2\n"}}});
 }
 
+// Both separators are judged by their text, so quotes do not hide them.
+TEST(VariableDefinition, EndsAtAQuotedClose) {
+    Database db;
+    const Outcome outcome = db.load(bare_topology(R"net(NETWORKVARS BEGIN
+        VARIABLE = (NAME = a, MODE = FIXED-ASSIGNED "," VALUE = "v" ")"
+        VARIABLE = (NAME = b, MODE = FIXED-ASSIGNED, VALUE = ")") END)net"));
+    EXPECT_TRUE(outcome.loaded()) << outcome;
+    EXPECT_THAT(db.rows("SELECT * FROM networkvars"), ElementsAre("1|1|a|STRING|v", "1|2|b|STRING|)"));
+}
+
 }  // namespace
 }  // namespace vek
