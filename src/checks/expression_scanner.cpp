@@ -100,8 +100,10 @@ void ExpressionScanner::fail(std::string_view message) const {
     throw ExpressionError{std::string{message}, token_end_};
 }
 
+// The error stands after the character, which has been read by the time that it is found not to fit.
 void ExpressionScanner::unexpected() const {
-    throw ExpressionError{formatted("Unexpected %s", describe_first(rest_)), offset()};
+    const std::size_t after = at_end() ? offset() : offset() + 1;
+    throw ExpressionError{formatted("Unexpected %s", describe_first(rest_)), after};
 }
 
 bool ExpressionScanner::take(std::string_view characters) {

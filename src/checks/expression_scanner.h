@@ -42,7 +42,7 @@ public:
     // Fails just after the last token read.
     [[noreturn]] void fail(std::string_view message) const;
 
-    // Fails at the next character.
+    // Fails just after the next character, which cannot continue the text.
     [[noreturn]] void unexpected() const;
 
 private:

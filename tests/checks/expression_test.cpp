@@ -81,7 +81,8 @@ TEST_F(Expression, ListsItsOwnVariablesInByteOrder) {
                 ElementsAre("B", "_c", "a", "a1", "b"));
 }
 
-// The text begins with "x = ", so an expression's first character is in column 5.
+// The text begins with "x = ", so an expression's first character is in column 5. A syntax error stands after the
+// character that cannot continue the text, or after the number that lacks a digit; any other error after its phrase.
 TEST_F(Expression, SaysWhatIsWrongAndWhere) {
     const std::pair<const char*, std::string> cases[] = {
         {"1/0", "Divide by Zero at line 1, column 8"},
@@ -92,20 +93,20 @@ TEST_F(Expression, SaysWhatIsWrongAndWhere) {
         {"fmod(1,2,3)", "Wrong Number of Arguments at line 1, column 16"},
         {".", "Missing digit at line 1, column 6"},
         {"1e+", "Missing digit at line 1, column 8"},
-        {"1e 5", "Unexpected ' ' at line 1, column 7"},
-        {"1e\n", "Unexpected '\\n' at line 1, column 7"},
-        {"1+", "Unexpected ';' at line 1, column 7"},
-        {"1+=2", "Unexpected '=' at line 1, column 7"},
-        {"1?2:y=3", "Unexpected '=' at line 1, column 10"},
-        {"!-1", "Unexpected '-' at line 1, column 6"},
-        {"(1,2)", "Unexpected ',' at line 1, column 7"},
-        {"sin(1,)", "Unexpected ')' at line 1, column 11"},
-        {"a bc", "Unexpected 'b' at line 1, column 7"},
-        {"1 2", "Unexpected digit at line 1, column 7"},
+        {"1e 5", "Unexpected ' ' at line 1, column 8"},
+        {"1e\n", "Unexpected '\\n' at line 2, column 1"},
+        {"1+", "Unexpected ';' at line 1, column 8"},
+        {"1+=2", "Unexpected '=' at line 1, column 8"},
+        {"1?2:y=3", "Unexpected '=' at line 1, column 11"},
+        {"!-1", "Unexpected '-' at line 1, column 7"},
+        {"(1,2)", "Unexpected ',' at line 1, column 8"},
+        {"sin(1,)", "Unexpected ')' at line 1, column 12"},
+        {"a bc", "Unexpected 'b' at line 1, column 8"},
+        {"1 2", "Unexpected digit at line 1, column 8"},
         {"1 // no newline", "Unexpected eof at line 1, column 21"},
         {"1 /* open", "Unexpected eof at line 1, column 15"},
-        {"\\", "Unexpected input at line 1, column 5"},
-        {"\n \t\r\f\v\xe9", "Unexpected input at line 2, column 10"},
+        {"\\", "Unexpected input at line 1, column 6"},
+        {"\n \t\r\f\v\xe9", "Unexpected input at line 2, column 11"},
         {"2**31", "Result Out of Range at line 1, column 11"},
         {"sqrt(-1)", "Result Out of Range at line 1, column 14"},
     };
