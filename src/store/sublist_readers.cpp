@@ -25,15 +25,20 @@ constexpr TableReader policerule_rows{policerule_table, "Table : Qospolicerulecl
 constexpr TableReader GetPoliceActionList{
     policeaction_table,
     "Table : Qospoliceactionclass\n",
-    {.mapped = all_columns, .zero_if_null = "subsequence", .order_by = "subsequence"}};
+    {.mapped = all_columns,
+     .zero_if_null = "subsequence",
+     .order_by = "subsequence",
+     .owners = {policerule_table.name, "domainname nodetype policerulename sequence"}}};
 
 // Of the two columns that hold the direction, the later one counts.
 constexpr TableReader policy_rows{
     qospolicy_table, "Table : Qospolicyclass\n", {.mapped = all_columns, .zero_if_null = "mandatory"}};
-constexpr TableReader GetPolicySubqueues{
-    subqueue_table,
-    "Table : Qossubqueueclass\n",
-    {.mapped = all_columns, .zero_if_null = "sequence isdefault matchdnf", .order_by = "sequence"}};
+constexpr TableReader GetPolicySubqueues{subqueue_table,
+                                         "Table : Qossubqueueclass\n",
+                                         {.mapped = all_columns,
+                                          .zero_if_null = "sequence isdefault matchdnf",
+                                          .order_by = "sequence",
+                                          .owners = {qospolicy_table.name, "domainname nodetype policyid"}}};
 
 struct KeyHash {
     template <class... Parts>

@@ -29,11 +29,18 @@ inline constexpr TableReader custconntype_rows{custconntypes_table,
                                                 .zero_if_null = "routingenabled directconnect",
                                                 .fallback = {"addressmode", std::string_view{"AUTOMATIC"}}}};
 inline constexpr TableReader load_custconnqospolicies{
-    custconnqospolicy_table, "Table : Custconnqospolicy\n", {.mapped = all_columns, .order_by = "sequence"}};
+    custconnqospolicy_table,
+    "Table : Custconnqospolicy\n",
+    {.mapped = all_columns,
+     .order_by = "sequence",
+     .owners = {custconntypes_table.name, "servicetype conntypename"}}};
 
 inline constexpr TableReader custconnnode_rows{
     custconnnodes_table, "Table : Custconnnodes\n", {.mapped = all_columns, .zero_if_null = "noofnodeinstance"}};
 inline constexpr TableReader load_custconnnodesloopback{
-    custconnnodeslb_table, "Table : Custconnnodeslb\n", {.mapped = "servicetype conntypename nodetype"}};
+    custconnnodeslb_table,
+    "Table : Custconnnodeslb\n",
+    {.mapped = "servicetype conntypename nodetype",
+     .owners = {custconnnodes_table.name, "servicetype conntypename nodetype"}}};
 
 }  // namespace vek

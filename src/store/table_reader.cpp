@@ -57,13 +57,30 @@ private:
     std::int16_t indicator_ = OCI_IND_NOTNULL;
 };
 
+// " AND (key) IN (SELECT key FROM owners WHERE networkid=…)", where a NULL text of the key equals "IS NULL", as
+// both read as the empty text.
+std::string owned_only(const Query& query, const TableLayout& table) {
+    if (query.quirks.owners.table.empty()) return {};
+    std::string key;
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
+        if (!query.owner_key.contains(i)) continue;
+        const ColumnLayout& column = table.columns[i];
+        key.append(key.empty() ? "" : ",");
+        key.append(column.kind == ColumnKind::text ? formatted("NVL(%s,'%s')", column.name, null_text)
+                                                   : column.name);
+    }
+    return formatted(" AND (%s) IN (SELECT %s FROM %s WHERE networkid=%d)", key, key, query.quirks.owners.table,
+                     networkid);
+}
+
 std::string statement_of(const Query& query, const TableLayout& table) {
     std::string columns, order;
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
         columns.append(i == 0 ? "" : ",").append(table.columns[i].name);
         if (query.order_by.contains(i)) order = formatted(" ORDER BY %s", table.columns[i].name);
     }
-    return formatted("SELECT %s FROM %s WHERE networkid=%d%s", columns, table.name, networkid, order);
+    return formatted("SELECT %s FROM %s WHERE networkid=%d%s%s", columns, table.name, networkid,
+                     owned_only(query, table), order);
 }
 
 bool define_all(std::span<Cell> cells) {

@@ -18,6 +18,13 @@ struct Fallback {
     Value value;
 };
 
+// For a table of entries: the table of their records, and the columns, named alike in both, that tie an entry to
+// its record. Only the entries of a stored record are selected, so that nothing in another can fail the read.
+struct Owners {
+    std::string_view table;
+    ColumnNames key;
+};
+
 // What is special about reading one table. Otherwise a NULL text reads as empty, any other text as it stands, and
 // a NULL number fails the read.
 struct ReaderQuirks {
@@ -28,13 +35,14 @@ struct ReaderQuirks {
     ColumnNames order_by;         // one column; rows that tie keep their order
     std::string_view fetch_line;  // the table line of a failed fetch, if it differs
     bool explains_fetch = false;  // the database's report follows that line
+    Owners owners;
 };
 
 // The part of a reader that does not depend on the type of its rows.
 struct Query {
     std::string_view table_line;  // opens the report of a failure
     ReaderQuirks quirks;
-    ColumnSet mapped, converted, zero_if_null, with_fallback, order_by;
+    ColumnSet mapped, converted, zero_if_null, with_fallback, order_by, owner_key;
 
     // False after a failure, which is reported and sets g_loaderror. Some rows may have been visited by then.
     bool run(const TableLayout& table, const RowVisitor& visit) const;
@@ -52,7 +60,8 @@ public:
                  .converted = {table, quirks.converted},
                  .zero_if_null = {table, quirks.zero_if_null},
                  .with_fallback = {table, quirks.fallback.column},
-                 .order_by = {table, quirks.order_by}} {}
+                 .order_by = {table, quirks.order_by},
+                 .owner_key = {table, quirks.owners.key}} {}
 
     constexpr const Table<Row, Size>& table() const { return table_; }
     constexpr ColumnSet mapped() const { return query_.mapped; }

@@ -243,7 +243,6 @@ TEST(ReadBack, RefusesWhatItCouldNotStoreAgain) {
         {"domainaddrsummary", "asn = printf('%301d', 1)", {"Table : Domainaddrsummary\n", failed}},
         {"custvars", "sequence = 2147483648", {"Table : Custvars\n", failed}},
         {"custconnhsrpvars", "instanceno = NULL", {"Table : Custhsrpvars\n", failed}},
-        {"qossubqueueclass", "policyid = NULL", {"Table : Qossubqueueclass\n", failed}},
         {"pimrpclass", "sequence = NULL", {"Table : Pimrpclass\n", failed}},
         {"pimbsrclass",
          "sequence = NULL",
@@ -256,6 +255,33 @@ TEST(ReadBack, RefusesWhatItCouldNotStoreAgain) {
         const Outcome outcome = db.load(empty_section(Section::firewall));
         EXPECT_FALSE(outcome.loaded());
         EXPECT_EQ(outcome.errors(), each.errors) << each.damage;
+    }
+}
+
+// An entry whose record is not stored is never read, so nothing in it can stop a load, and it is not written again.
+TEST(ReadBack, ReadsTheEntriesOfStoredRecordsAlone) {
+    const struct {
+        const char *table, *damage, *unowned, *line;
+    } cases[] = {
+        {"qospoliceactionclass", "subsequence = 2147483648", "sequence = NULL", "Table : Qospoliceactionclass\n"},
+        {"qossubqueueclass", "subqueuename = printf('%301d', 1)", "policyid = NULL", "Table : Qossubqueueclass\n"},
+        {"qossubqueueclass", "isdefault = 'x'", "policyid = 9", "Table : Qossubqueueclass\n"},
+        {"custconnqospolicy", "sequence = NULL", "conntypename = 'gone'", "Table : Custconnqospolicy\n"},
+        {"custconnnodeslb", "nodeinstance = NULL", "nodetype = 'gone'", "Table : Custconnnodeslb\n"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.damage);
+        FilledDatabase db;
+        db.execute("PRAGMA ignore_check_constraints = ON");
+        db.update(each.table, each.damage);
+        const Outcome owned = db.load(empty_section(Section::firewall));
+        EXPECT_FALSE(owned.loaded());
+        EXPECT_THAT(owned.errors(), ElementsAre(each.line, "Error in loading data.\n"));
+
+        db.update(each.table, each.unowned);
+        const Outcome unowned = db.load(empty_section(Section::firewall));
+        EXPECT_TRUE(unowned.loaded()) << unowned;
+        EXPECT_THAT(db.values(each.table, "networkid"), IsEmpty());
     }
 }
 
