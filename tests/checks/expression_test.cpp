@@ -82,7 +82,7 @@ TEST_F(Expression, ListsItsOwnVariablesInByteOrder) {
 }
 
 // The text begins with "x = ", so an expression's first character is in column 5. A syntax error stands after the
-// character that cannot continue the text, or after the number that lacks a digit; any other error after its phrase.
+// character that cannot continue the text or the number that lacks a digit, any other error after its phrase.
 TEST_F(Expression, SaysWhatIsWrongAndWhere) {
     const std::pair<const char*, std::string> cases[] = {
         {"1/0", "Divide by Zero at line 1, column 8"},
