@@ -81,8 +81,8 @@ enum { VEK_RESULT_CAPACITY = 12, VEK_MESSAGE_CAPACITY = 80 };
  *           no such variable
  * status    set to 0 on success and to -1 on failure
  * message   on failure, receives one line such as "Divide by Zero at line 1, column 8\n", which places the fault
- *           before that column: the character that cannot continue the text, the number that lacks a digit, or
- *           the part that cannot be evaluated
+ *           just before that column: the character that cannot continue the text, or the part that cannot be
+ *           evaluated
  * flag      set to -1 on success and to 0 on failure
  *
  * Returns 0 or VEK_FAILED. A result that is no number or lies outside 32 bits is a failure. Variables, of which

@@ -100,10 +100,8 @@ void ExpressionScanner::fail(std::string_view message) const {
     throw ExpressionError{std::string{message}, token_end_};
 }
 
-// The error stands after the character, which has been read by the time that it is found not to fit.
 void ExpressionScanner::unexpected() const {
-    const std::size_t after = at_end() ? offset() : offset() + 1;
-    throw ExpressionError{formatted("Unexpected %s", describe_first(rest_)), after};
+    throw ExpressionError{formatted("Unexpected %s", describe_first(rest_)), past_next()};
 }
 
 bool ExpressionScanner::take(std::string_view characters) {
@@ -137,6 +135,11 @@ void ExpressionScanner::skip_past(std::string_view terminator) {
     if (!take(terminator)) unexpected();
 }
 
-void ExpressionScanner::missing_digit() const { throw ExpressionError{formatted("Missing %s", "digit"), offset()}; }
+void ExpressionScanner::missing_digit() const {
+    throw ExpressionError{formatted("Missing %s", "digit"), past_next()};
+}
+
+// A syntax error is found on reading the character that cannot continue the text, and so stands after it.
+std::size_t ExpressionScanner::past_next() const { return at_end() ? offset() : offset() + 1; }
 
 }  // namespace vek

@@ -51,6 +51,7 @@ private:
     void end_token();
     void skip_past(std::string_view terminator);
     [[noreturn]] void missing_digit() const;
+    std::size_t past_next() const;
 
     std::string_view rest_;
     std::size_t size_;

@@ -82,7 +82,7 @@ TEST_F(Expression, ListsItsOwnVariablesInByteOrder) {
 }
 
 // The text begins with "x = ", so an expression's first character is in column 5. A syntax error stands after the
-// character that cannot continue the text or the number that lacks a digit, any other error after its phrase.
+// character that cannot continue the text, any other error after its phrase.
 TEST_F(Expression, SaysWhatIsWrongAndWhere) {
     const std::pair<const char*, std::string> cases[] = {
         {"1/0", "Divide by Zero at line 1, column 8"},
@@ -91,8 +91,8 @@ TEST_F(Expression, SaysWhatIsWrongAndWhere) {
         {"SIN(1)", "Unknown Function at line 1, column 11"},
         {"sin()", "Wrong Number of Arguments at line 1, column 10"},
         {"fmod(1,2,3)", "Wrong Number of Arguments at line 1, column 16"},
-        {".", "Missing digit at line 1, column 6"},
-        {"1e+", "Missing digit at line 1, column 8"},
+        {".", "Missing digit at line 1, column 7"},
+        {"1e+", "Missing digit at line 1, column 9"},
         {"1e 5", "Unexpected ' ' at line 1, column 8"},
         {"1e\n", "Unexpected '\\n' at line 2, column 1"},
         {"1+", "Unexpected ';' at line 1, column 8"},
