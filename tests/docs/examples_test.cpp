@@ -144,7 +144,7 @@ std::string replayed(const TemporaryFolder& folder, const std::string& console) 
         if (!line.starts_with("$ ")) continue;
         constexpr std::string_view script = "scripts/load";
         std::string command{line.substr(2)};
-        if (command.starts_with(script)) command.replace(0, script.size(), "'" VEK_COMMAND "'");
+        if (command.starts_with(script)) command.replace(0, script.size(), shell_word(VEK_COMMAND));
         (shown += line) += '\n';
         shown += folder.run(command + " 2>&1").out;
     }
@@ -159,7 +159,8 @@ constexpr bool sanitized = false;
 const char* const unsanitized = "a program built without the sanitizers cannot load libraries built with them";
 
 bool install(const TemporaryFolder& folder) {
-    return folder.run("'" VEK_CMAKE "' --install '" VEK_BUILD_DIR "' --prefix DIR").status == 0;
+    const std::string line = shell_word(VEK_CMAKE) + " --install " + shell_word(VEK_BUILD_DIR) + " --prefix DIR";
+    return folder.run(line).status == 0;
 }
 
 TEST(Examples, TheReadmeIsTrue) {

@@ -38,7 +38,7 @@ protected:
     Command() { folder.write("a.net", network("A")); }
 
     Result shell(const std::string& line) const { return folder.run(line); }
-    Result vekload(const std::string& arguments) const { return shell("'" VEK_COMMAND "' " + arguments); }
+    Result vekload(const std::string& arguments) const { return shell(shell_word(VEK_COMMAND) + " " + arguments); }
     Database database(const char* name = "networks.db") const { return Database{folder.path(name)}; }
 
     // Starts the command in the folder, with its output thrown away.
@@ -134,7 +134,8 @@ TEST_F(Command, AFailedCommitIsAFailedLoad) {
     database().execute("INSERT INTO dvmrpintclass (networkid) VALUES (1)");
     const auto before = database().dump();
     // The limit lets the journal be written, but not the last table's page, which the commit is the first to try.
-    const Result result = shell("trap '' XFSZ; ulimit -f 400; '" VEK_COMMAND "' --overwritedata a.net");
+    const Result result =
+        shell("trap '' XFSZ; ulimit -f 400; " + shell_word(VEK_COMMAND) + " --overwritedata a.net");
     EXPECT_EQ(result.status, 2);
     EXPECT_THAT(result.err, StartsWith("Database error: "));
     EXPECT_EQ(database().dump(), before);
@@ -200,21 +201,16 @@ TEST_F(Command, AKilledLoadLeavesTheOldNetworkWhole) {
     EXPECT_EQ(vekload("--overwritedata a.net").status, 0);
 }
 
-// Root may write what a mode forbids, so root runs the command as nobody. Nobody may not reach the build folder, as
-// in a private home, so a copy of the command and its libraries runs from the test's folder.
+// Root may write what a mode forbids, so root runs the command without the capabilities that let it. It stays the
+// owner of the checkout and of the folder, wherever they lie and whoever else may enter them.
 TEST_F(Command, LeavesADatabaseThatIsReadOnlyAsItWas) {
     ASSERT_EQ(vekload("a.net").status, 0);
     const std::string file = folder.path("networks.db"), stored = read_file(file);
-    const Result copied =
-        shell("mkdir bin && cp '" VEK_COMMAND "' '" VEK_BUILD_DIR "'/libvek*.so bin && chmod -R a+rX bin a.net");
-    ASSERT_EQ(copied.status, 0) << copied.err;
     using std::filesystem::perms;
     std::filesystem::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
-    std::filesystem::permissions(folder.path(), perms::owner_all | perms::group_read | perms::group_exec |
-                                                    perms::others_read | perms::others_exec);
-    const std::string as_nobody = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    const std::string as_owner = geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search " : "";
 
-    const Result result = shell(as_nobody + "env LD_LIBRARY_PATH=bin bin/vekload --overwrite a.net");
+    const Result result = shell(as_owner + shell_word(VEK_COMMAND) + " --overwrite a.net");
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "Error table NETWORKS - attempt to write a readonly database\n");
     EXPECT_EQ(result.err,
@@ -251,8 +247,8 @@ TEST_F(Command, AFullDiskRefusesTheLoadAndKeepsTheOldNetwork) {
                                                          {"400K", "--overwrite provider.net"},
                                                          {"300K", "new.net"}};
     for (const auto& [free, arguments] : loads) {
-        const Result result =
-            shell("rm -f after.db*; unshare -rm sh full.sh " + free + " '" VEK_COMMAND "' " + arguments);
+        const Result result = shell("rm -f after.db*; unshare -rm sh full.sh " + free + " " +
+                                    shell_word(VEK_COMMAND) + " " + arguments);
         EXPECT_EQ(result.status, 2) << free;
         EXPECT_THAT(result.out + result.err, HasSubstr("database or disk is full\n")) << free;
         EXPECT_THAT(result.err, HasSubstr("was not loaded; networks.db is unchanged\n")) << free;
@@ -261,14 +257,16 @@ TEST_F(Command, AFullDiskRefusesTheLoadAndKeepsTheOldNetwork) {
 }
 
 TEST_F(Command, RunsWhereverItIsInstalled) {
-    const Result result = shell("'" VEK_CMAKE "' --install '" VEK_BUILD_DIR "' --prefix here && mv here there && "
+    const Result result = shell(shell_word(VEK_CMAKE) + " --install " + shell_word(VEK_BUILD_DIR) +
+                                " --prefix here && mv here there && "
                                 "test -f there/include/vek/vekload.h && there/bin/vekload a.net");
     EXPECT_EQ(result.status, 0) << result.err;
 }
 
 TEST_F(Command, TheLibraryExportsItsCInterfaceAlone) {
+    const std::string library = shell_word(VEK_BUILD_DIR "/libvekload.so");
     EXPECT_EQ(
-        shell("LC_ALL=C nm -Dj --defined-only '" VEK_BUILD_DIR "/libvekload.so' | grep -v ^_[^Z] | xargs").out,
+        shell("LC_ALL=C nm -Dj --defined-only " + library + " | grep -v ^_[^Z] | xargs").out,
         "C_evaluate_expression VEK_parsefile VEK_tables createfile do_dbinitialization networkid "
         "print_customerdata print_firewalldata print_qosdata print_routingdata validate_addressassign "
         "validate_addressdependency validate_communitypoolvar validate_domaincustsubq validate_domainintnames "

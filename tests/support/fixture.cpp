@@ -95,10 +95,22 @@ std::string TemporaryFolder::write(std::string_view name, std::string_view conte
 
 Shell TemporaryFolder::run(const std::string& line) const {
     const TemporaryFolder streams;
-    const std::string redirected =
-        "cd '" + path_ + "' && (" + line + ") >'" + streams.path("out") + "' 2>'" + streams.path("err") + "'";
+    const std::string redirected = "cd " + shell_word(path_) + " && (" + line + ") >" +
+                                   shell_word(streams.path("out")) + " 2>" + shell_word(streams.path("err"));
     const int status = std::system(redirected.c_str());
     return {WEXITSTATUS(status), read_file(streams.path("out")), read_file(streams.path("err"))};
+}
+
+std::string shell_word(std::string_view text) {
+    std::string word = "'";
+    for (const char c : text) {
+        if (c == '\'') {
+            word += "'\\''";  // closes the quotes, gives the quote, and opens them again
+        } else {
+            word += c;
+        }
+    }
+    return word + "'";
 }
 
 std::string read_file(const std::string& path) {

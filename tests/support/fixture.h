@@ -94,5 +94,8 @@ private:
 
 std::string read_file(const std::string& path);
 
+// The text as one word of a shell line, whatever it holds.
+std::string shell_word(std::string_view text);
+
 }  // namespace fixture
 }  // namespace vek
