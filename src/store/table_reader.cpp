@@ -57,17 +57,19 @@ private:
     std::int16_t indicator_ = OCI_IND_NOTNULL;
 };
 
-// " AND (key) IN (SELECT key FROM owners WHERE networkid=…)", where a NULL text of the key equals "IS NULL", as
-// both read as the empty text.
+// A column of an owner's key as compared. In a text NULL, the empty text and "IS NULL" are one, as all three read
+// as the empty text.
+std::string compared(const ColumnLayout& column) {
+    if (column.kind != ColumnKind::text) return std::string{column.name};
+    return formatted("NVL(CASE WHEN LENGTH(%s)>0 THEN %s END,'%s')", column.name, column.name, null_text);
+}
+
+// " AND (key) IN (SELECT key FROM owners WHERE networkid=…)"
 std::string owned_only(const Query& query, const TableLayout& table) {
     if (query.quirks.owners.table.empty()) return {};
     std::string key;
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
-        if (!query.owner_key.contains(i)) continue;
-        const ColumnLayout& column = table.columns[i];
-        key.append(key.empty() ? "" : ",");
-        key.append(column.kind == ColumnKind::text ? formatted("NVL(%s,'%s')", column.name, null_text)
-                                                   : column.name);
+        if (query.owner_key.contains(i)) key.append(key.empty() ? "" : ",").append(compared(table.columns[i]));
     }
     return formatted(" AND (%s) IN (SELECT %s FROM %s WHERE networkid=%d)", key, key, query.quirks.owners.table,
                      networkid);

@@ -218,6 +218,12 @@ TEST(ReadBack, GivesEachEntryToItsOwnRecordAlone) {
     regrouped(db, "custconnnodes", "nodetype", {"'twin'", "'twin'"});
     EXPECT_THAT(regrouped(db, "custconnnodeslb", "nodetype, nodeinstance, isloopback", {"'twin', 1, 1"}),
                 ElementsAre("twin|1|1"));
+
+    // A node type that reads as empty, stored in each of the three ways.
+    regrouped(db, "custconnnodes", "nodetype", {"NULL"});
+    EXPECT_THAT(regrouped(db, "custconnnodeslb", "nodetype, nodeinstance, isloopback",
+                          {"substr('x', 2), 1, 1", "'IS NULL', 2, 1", "NULL, 3, 1"}),
+                ElementsAre("|1|1", "|2|1", "|3|1"));
 }
 
 TEST(ReadBack, StopsAtAnyMissingTable) {
