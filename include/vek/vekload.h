@@ -82,7 +82,7 @@ enum { VEK_RESULT_CAPACITY = 12, VEK_MESSAGE_CAPACITY = 80 };
  * status    set to 0 on success and to -1 on failure
  * message   on failure, receives one line such as "Divide by Zero at line 1, column 8\n", which places the fault
  *           just before that column: the character that cannot continue the text, or the part that cannot be
- *           evaluated
+ *           evaluated; "Unexpected eof" stands at the end of the text
  * flag      set to -1 on success and to 0 on failure
  *
  * Returns 0 or VEK_FAILED. A result that is no number or lies outside 32 bits is a failure. Variables, of which
