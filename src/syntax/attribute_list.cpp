@@ -79,12 +79,15 @@ std::optional<Token> AttributeList::next_keyword() {
     if (!key) return std::nullopt;
 
     Token keyword{key->id, converttocap(key->text)};
+    const bool is_attribute = keyword.id == TokenId::attribute || keyword.id == TokenId::list_attribute ||
+                              (keyword.id == TokenId::subblock && syntax_.nests);
+    const auto refuse = [&] {
+        fail_about(syntax_.not_attribute, syntax_.spelling == Spelling::capitals ? keyword.text : key->text);
+    };
+    if (!is_attribute && syntax_.kind_first) refuse();
     repeated_ = !set_foundflag(keyword.text) && keyword.text != "CONTEXT";
     if (repeated_) syntax_.repeated.raise(keyword.text);
-    if (keyword.id == TokenId::subblock && syntax_.nests) return keyword;
-    if (keyword.id != TokenId::attribute && keyword.id != TokenId::list_attribute) {
-        fail_about(syntax_.not_attribute, syntax_.spelling == Spelling::capitals ? keyword.text : key->text);
-    }
+    if (!is_attribute) refuse();
     return keyword;
 }
 

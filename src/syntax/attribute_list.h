@@ -68,7 +68,8 @@ struct ListSyntax {
     Wording no_separator;
     Closing closing = Closing::anywhere;
     Spelling spelling = Spelling::capitals;
-    bool nests = false;  // a sub-block keyword is an attribute too, whose reader takes over at the "="
+    bool nests = false;       // a sub-block keyword is an attribute too, whose reader takes over at the "="
+    bool kind_first = false;  // a key that is no attribute is refused before it can count as a repeat
 };
 
 // Hands out the attributes one by one, so that each is checked before the next is read:

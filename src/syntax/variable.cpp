@@ -21,6 +21,7 @@ constexpr ListSyntax definition_syntax{
     .no_assignment = "ERROR : Syntax error '=' expected : %s @%d\n",
     .no_separator = "ERROR : Syntax error ',' or ')' expected :%s @%d\n",
     .closing = Closing::quoted_after_value,
+    .kind_first = true,
 };
 
 constexpr ValueTable Constraints{"GLOBAL", "DOMAIN", "NODE", "CONN"};

@@ -27,6 +27,7 @@ constexpr ListSyntax member_syntax{
     .no_assignment = "ERROR: Invalid syntax '=' expected :%s @ %d\n",
     .no_separator = "ERROR: Invalid syntax ',' or ')'  expected :%s @ %d\n",
     .closing = Closing::after_value,
+    .kind_first = true,
 };
 
 constexpr NodeSyntax member_node{

@@ -38,6 +38,7 @@ constexpr ListSyntax selection_syntax{
     .not_attribute = "ERROR: Invalid attribute: %s @%d\n",
     .no_assignment = no_equals,
     .no_separator = "ERROR:',' or ')' expected : %s @ %d\n",
+    .kind_first = true,
 };
 
 constexpr NameListSyntax instances_syntax{

@@ -17,7 +17,8 @@ constexpr ListSyntax item_syntax(Wording not_attribute, Wording no_separator, Cl
             .not_attribute = not_attribute,
             .no_assignment = no_equals,
             .no_separator = no_separator,
-            .closing = closing};
+            .closing = closing,
+            .kind_first = true};
 }
 
 inline constexpr ListSyntax member_syntax =

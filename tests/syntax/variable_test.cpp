@@ -13,6 +13,8 @@ TEST(VariableDefinition, Refusals) {
          {"NAME = a, name = b",
           {"ERROR: Duplicate token : 'NAME' @ 2\n",
            "ERROR : Syntax error . A value is expected for type STRING @2\n"}},
+         {"NAME = a, \"NAME\" = \"b\"",
+          {"ERROR :Syntax error 'NAME' 'MODE','TYPE'  'VALUE' or 'OPTIONAL' expected: NAME @2\n"}},
          {"VALUE = 12", {"ERROR : Specify variable value within quotes : 12 @2\n"}},
          {"VALUE = \"" + long_text + '"',
           {"ERROR: token size exceeds datbase field size :  '" + long_text + "' @ 2\n"}},

@@ -136,17 +136,26 @@ TEST(ConnectionTypes, ItemRefusals) {
            "ERROR: Maximum connections (-1) less than minimum connections (5) @2\n"}},
          {member + "NODE = E.M)",
           {"ERROR: Duplicate token: 'NODE' @ 2\n", "ERROR: Invalid attribute name : NODE @ 2\n"}},
+         {member + "\"MINCONN\" = 2)", {"ERROR: Invalid attribute name : MINCONN @ 2\n"}},
          {member + ")", {"ERROR: Invalid attribute name : ) @ 2\n"}},
          {member + "INTERFACES = \"" + std::string(80, 'a') + "," + std::string(81, 'b') + "\")",
           {"ERROR: Token exceed maximum size: '" + std::string(81, 'b') + "' @ 2\n"}},
          {"INTERFACETYPES = (TYPE = wifi)", {"ERROR: Invalid interface type : WIFI @2\n"}},
+         {"INTERFACETYPES = (TYPE = POS, AUTHTYPE = x, authtype = NONE, ENCAPSULATION = PPP,\n"
+          "AUTHENTICATION = FALSE, SUBINTERFACE = FALSE, \"SUBINTERFACE\" = TRUE)",
+          {"ERROR: Invalid auth type specified : X @ 2\n", "ERROR: Duplicate token: 'AUTHTYPE' @ 2\n",
+           "ERROR: Invalid attribute name : SUBINTERFACE @ 3\n"}},
          {"INTERFACETYPES = (TYPE = POS,\nSUBINTERFACE = no)",
           {"ERROR: Invalid value for SUBINTERFACE attribute: NO @ 3\n",
            "ERROR: token 'ENCAPSULATION' not found in INTERFACETYPES for CONNECTIONTYPE block @ 2\n"}},
          {"APS = (MEMBER = D.N, MODE = spare) APS = (\nMEMBER = D.N)",
           {"ERROR: Invalid value ('WORKING' or 'PROTECTED' expected)for attribute: SPARE @2\n",
            "ERROR: token 'MODE' not found in APS block @ 2\n",
-           "ERROR: Duplicate APS block for same nodetype and domainname in connectiontype @3\n"}}});
+           "ERROR: Duplicate APS block for same nodetype and domainname in connectiontype @3\n"}},
+         {"APS = (MODE = WORKING, mode = spare, MEMBER = D.N, \"MEMBER\" = D.N)",
+          {"ERROR: Duplicate token: 'MODE' @ 2\n",
+           "ERROR: Invalid value ('WORKING' or 'PROTECTED' expected)for attribute: SPARE @2\n",
+           "ERROR: Invalid attribute: MEMBER @2\n"}}});
 }
 
 }  // namespace

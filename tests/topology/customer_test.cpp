@@ -217,6 +217,7 @@ TEST(CustomerSites, ConnectionRefusals) {
          {"1 # 4294967297", {"ERROR: Connection instance  number expected 4294967297 @2\n"}},
          {"1 1 = (NAME = wan)", {"ERROR: Keyword '#' expected: 1 @2\n"}},
          {"1 # 1 = (NAME = wan, name", {"ERROR: Duplicate token: 'NAME' @ 2"}},
+         {"1 # 1 = (NAME = wan, \"NAME\" = wan)", {"ERROR: Duplicate token: 'NAME' @ 2"}},
          {"1 # 1 = (speed = 10)", {"ERROR: Invalid attribute name : SPEED @ 2\n"}},
          {"1 # 1 = (REMOTENODEFILTER = (VLAN = SAME), NAME = wan)", {"Variable 'VLAN' is not defined.  @ 2\n"}},
          {"1 # 1 = (REMOTENODEFILTER = (RATE = equal))",

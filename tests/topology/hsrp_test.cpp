@@ -55,6 +55,8 @@ TEST(Hsrp, Refusals) {
           {"ERROR: Invalid node . Not defined : X  @2\n", "ERROR: Duplicate token: 'TRACKPRIORITY' @ 2\n",
            "TRACKINTERFACE is not specified for the priority :  @2\n"}},
          {"1 . MEMBER = (D.N, MEMBER = a)", {"ERROR: Invalid attribute name : MEMBER @ 2\n"}},
+         {"1 . MEMBER = (D.N, TRACKPRIORITY = 0, \"TRACKPRIORITY\" = 0)",
+          {"ERROR: Invalid attribute name : TRACKPRIORITY @ 2\n"}},
          {"1 . MEMBER = (E.M, TRACKINTERFACE = \"<VAR(rate)>\")",
           {"ERROR : Invalid node/domain/connection attribute  : rate @2 \n"}},
          {"1 . IPADDRESS = (ADDRESSTYPE = address-fixed, ADDRESS = \"a\")",

@@ -69,7 +69,8 @@ TEST(IpGroups, HostPoolRefusals) {
            "ERROR :servicename/hosttype is not present : VPN  @ 2\n"}},
          {"HOSTTYPE = h, NATTYPE = BOTH, POOLOWNERVAR = BW",
           {"ERROR: POOLOWNERVAR does not make sense with GLOBAL poolowner: 'BW' @ 2\n"}},
-         {"servicetype = DIA", {"ERROR: Duplicate token: 'SERVICETYPE' @ 3\n"}}});
+         {"servicetype = DIA", {"ERROR: Duplicate token: 'SERVICETYPE' @ 3\n"}},
+         {"\"SERVICETYPE\" = DIA", {"ERROR: Invalid attribute: SERVICETYPE @3\n"}}});
 }
 
 }  // namespace

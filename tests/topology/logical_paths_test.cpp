@@ -52,6 +52,7 @@ TEST(LogicalPaths, RefuseAFaultyMember) {
                       {"ERROR: Duplicate token: 'NODE' @ 2\n", "ERROR: Invalid attribute name : E @ 2\n"}},
                      {member + ", MAXCONN = 0",
                       {"ERROR: Duplicate token: 'MAXCONN' @ 2\n", "ERROR: MAXCONN should be >=1 :0 @2\n"}},
+                     {member + ", \"MAXCONN\" = 2", {"ERROR: Invalid attribute name : MAXCONN @ 2\n"}},
                      {member + ",", {"ERROR: Invalid attribute name : ) @ 2\n"}},
                      {member + ", CONNECTION = p", {"ERROR: Invalid Connectionname :p @2\n"}},
                      {member + ", CONNECTION = c, INTERFACE = ge0",
