@@ -110,7 +110,7 @@ TokenId Input::parseQuoteString() {
         }
         if (c == '"') return TokenId::quoted;
     }
-    report("ERROR: Unexpected end of file @ %d \n", Line);
+    open_quote_line_ = Line;
     return TokenId::error;
 }
 

@@ -30,6 +30,10 @@ public:
 
     const Token& last_token() const { return token_; }
 
+    // The line at which the file ended inside a quoted string. The tokenizer says nothing of it: most readers
+    // refuse the error token in their own words.
+    std::optional<int> open_quote_line() const { return open_quote_line_; }
+
     // The line at which a long text was written since `forget_texts`; the current line if it never was.
     int line_of(std::string_view text) const;
     void forget_texts() { long_texts_.clear(); }
@@ -61,6 +65,7 @@ private:
     Token token_;
     std::optional<Token> pushed_back_;
     std::vector<Occurrence> long_texts_;
+    std::optional<int> open_quote_line_;
 };
 
 }  // namespace vek

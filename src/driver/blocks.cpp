@@ -160,9 +160,10 @@ void parse_block(Input& file, Section section, TokenId keyword) {
     }
 }
 
-// The last resort for a text that no rule of its block limits. After another error it would only be noise.
+// The last resort for a text that no rule of its block limits. After another error it would only be noise, and
+// so it would in a block that a quote cut short, which the end of the section refuses.
 void check_column_widths(const Input& file) {
-    if (g_error) return;
+    if (g_error || file.open_quote_line()) return;
     if (const auto text = find_overlong_text()) reports(too_long_for_column).raise(*text, file.line_of(*text));
 }
 

@@ -1,6 +1,7 @@
 #include "driver/sections.h"
 
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -77,10 +78,19 @@ void check_changes(Section section, Options options) {
     if (section == Section::customer) require(VEK_validateCustomer());
 }
 
-void end_section(Section section, Options options) {
+// A description that a quote cuts short must not load, nor be compared as if it ended there. Where a block or
+// the section's own checks refused it already, their messages say enough.
+void refuse_open_quote(const Input& file) {
+    if (g_error) return;
+    if (const std::optional<int> line = file.open_quote_line())
+        report("ERROR: Unexpected end of file @ %d \n", *line);
+}
+
+void end_section(const Input& file, Section section, Options options) {
     if (section == Section::routing) validate_filters();
     validateuser_vars();
     if (section == Section::qos) require(validate_custpolicies());
+    refuse_open_quote(file);
     check_changes(section, options);
 }
 
@@ -93,7 +103,7 @@ bool parse(Input& file, Options options) try {
         begin_section(header.section, options, carried);
         carried.insert(header.section);
         const SectionEnd end = parse_blocks(file, header);
-        end_section(header.section, options);
+        end_section(file, header.section, options);
         if (end == SectionEnd::end_of_file) break;
     }
     // Without its NETWORK block, a network's rows would be stored under a number that no name finds.

@@ -51,7 +51,6 @@ TEST(Tokenizer, RefusesWhatItCannotReadWhole) {
         bare_topology("SYSTEMLIST FRAMING BEGIN "), "",
         {{longest + "y", {"ERROR : Token length exceeds maximum token length  : " + longest + " @ 2\n"}},
          {'"' + longest + '"', {"ERROR : quoted string exceeds maximum character length : " + longest + " @ 2\n"}},
-         {"\"END\n", {"ERROR: Unexpected end of file @ 3 \n"}},
          {std::string{"END \0 LISTDEFS", 14}, {"ERROR: The file holds a zero byte @ 2 \n"}},
          {"END LISTD", {"Error: Invalid block type : LISTD @ 2\n", "Exiting due to errors \n"}}});
     EXPECT_THAT(Database{}.load_file("/").errors(), ElementsAre("ERROR: The file cannot be read @ 1 \n"));

@@ -83,6 +83,53 @@ TEST(Sections, SkipARefusedBlockAndGoOn) {
          {"LISTDEFS END x END", {"ERROR : Invalid token,  'BEGIN' expected : 'END' @ 2 \n", invalid("x")}}});
 }
 
+TEST(Sections, RefuseADescriptionThatEndsInsideAQuote) {
+    const std::string exiting = "Exiting due to errors \n";
+    const std::string owner =
+        "SERVICE-TYPE NOC BEGIN SERVICENAME = watch HOSTTYPE = \"probe\" VARIABLE = (NAME = peer, "
+        "MODE = VARIABLE-UNASSIGNED, TYPE = DYNAMIC-LIST, LISTNAME = \"LATER\") END\n";
+    // No rule limits the role type of a pool class mapping, but its column would refuse one too long.
+    const std::string customer =
+        "SERVICE-TYPE DIA BEGIN SERVICENAME = dia HOSTTYPE = \"HUB\" END POOL-CLASS BEGIN CLASS = (NAME = STD) END "
+        "NETWORKNAME = NET, SECTION = CUSTOMER CUSTOMER-TYPE t BEGIN SERVICETYPE = DIA "
+        "CONNECTIONTYPE = (CONNECTTO = \"D.N.CONN.c\") ";
+    expect_refusals("", "",
+                    {// A block that says so itself.
+                     {"NETWORKNAME = NET, SECTION = TOPOLOGY\nNETWORK \"NET",
+                      {"ERROR: Unexpected end of file @ 2 \n", exiting}},
+                     {bare_topology("ADDRESSPOOL \"NET"), {"ERROR: Unexpected end of file @ 2 ", exiting}},
+                     {section("QOS", "QOSDROPRULES \"CORE"), {"Error: Unexpected end of file @ 2 \n", exiting}},
+                     // A block, a header or a section's end that refuses in other words.
+                     {bare_topology("\"abc\ndef"), {"Error: Invalid block type : abcdef @ 3\n", exiting}},
+                     {"NETWORKNAME = \"NET", {"ERROR: Invalid syntax, network name expected: 'NET' @ 1\n"}},
+                     {bare_topology("DOMAIN D BEGIN VARIABLE = (NAME = COUNTRYCODE, MODE = \"VARIABLE-UNASSIGNED"),
+                      {"ERROR : Syntax error ',' or ')' expected : @2\n", exiting}},
+                     {bare_topology(owner + "SYSTEMLIST FRAMING BEGIN \""),
+                      {"ERROR : Invalid domain Name for owner info : LATER @ 3\n"}},
+                     // A skip after an error.
+                     {bare_topology("x \"abc"), {"Error: Invalid block type : x @ 2\n", exiting}},
+                     {bare_topology("x \"END"), {"Error: Invalid block type : x @ 2\n"}},
+                     // Blocks that would take what the quote cut short.
+                     {bare_topology("SYSTEMLIST FRAMING BEGIN \"\nLISTVARIABLE = (NAME = a, VALUE = b)\nEND"),
+                      {"ERROR: Unexpected end of file @ 4 \n"}},
+                     {section("ROUTING", R"(ROUTING-STATIC D.N BEGIN IP = (NETWORK = "0.0.0.0", PREFIX = 0, )"
+                                         R"net(DESTINATION = "INT(CONN.c)")")net"),
+                      {"ERROR: Unexpected end of file @ 2 \n"}},
+                     {topology(customer + "POOLCLASSMAP = (ROLETYPE = " + std::string(31, 'r') +
+                               ", HOSTTYPE = HUB, NATTYPE = ALL, CLASS = STD) \""),
+                      {"ERROR: Unexpected end of file @ 2 \n"}}});
+
+    // Nor is what the quote cut away compared with the stored network.
+    const std::string domain = R"(DOMAIN F BEGIN VARIABLE = (NAME = COUNTRYCODE, MODE = VARIABLE-UNASSIGNED)
+        VARIABLE = (NAME = LOCATIONCODE, MODE = VARIABLE-UNASSIGNED)
+        VARIABLE = (NAME = SITENAME, MODE = VARIABLE-UNASSIGNED) END)";
+    Database db;
+    ASSERT_TRUE(db.load(topology(domain)).loaded());
+    EXPECT_THAT(db.load(topology("SYSTEMLIST FRAMING BEGIN \"\n" + domain), "overwrite").errors(),
+                ElementsAre("ERROR: Unexpected end of file @ 5 \n"));
+    EXPECT_THAT(db.rows("SELECT domainname FROM domain ORDER BY 1"), ElementsAre("D", "E", "F"));
+}
+
 TEST(Sections, MayBeMany) {
     std::string description = bare_topology("");
     for (int i = 0; i < 20'000; ++i) description += "NETWORKNAME = NET, SECTION = FIREWALL\n";
