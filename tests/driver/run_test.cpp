@@ -93,6 +93,8 @@ TEST(Sections, RefuseADescriptionThatEndsInsideAQuote) {
         "SERVICE-TYPE DIA BEGIN SERVICENAME = dia HOSTTYPE = \"HUB\" END POOL-CLASS BEGIN CLASS = (NAME = STD) END "
         "NETWORKNAME = NET, SECTION = CUSTOMER CUSTOMER-TYPE t BEGIN SERVICETYPE = DIA "
         "CONNECTIONTYPE = (CONNECTTO = \"D.N.CONN.c\") ";
+    const std::string ospf =
+        R"net(ROUTING-OSPF D.M PROCESS 1 M BEGIN AREA # 0 . NETWORK = ("INT()") DEFAULT = (ROUTEMAP = "map") ")net";
     expect_refusals("", "",
                     {// A block that says so itself.
                      {"NETWORKNAME = NET, SECTION = TOPOLOGY\nNETWORK \"NET",
@@ -117,7 +119,12 @@ TEST(Sections, RefuseADescriptionThatEndsInsideAQuote) {
                       {"ERROR: Unexpected end of file @ 2 \n"}},
                      {topology(customer + "POOLCLASSMAP = (ROLETYPE = " + std::string(31, 'r') +
                                ", HOSTTYPE = HUB, NATTYPE = ALL, CLASS = STD) \""),
-                      {"ERROR: Unexpected end of file @ 2 \n"}}});
+                      {"ERROR: Unexpected end of file @ 2 \n"}},
+                     // The section's own checks come first, and may warn.
+                     {section("ROUTING", ospf),
+                      {"WARNING: RouteMap used for DEFAULT-ORIGINATE not defined :\nDomainname:  D\nNodeType:  M\n"
+                       "RouteMapName: map\n",
+                       "ERROR: Unexpected end of file @ 2 \n"}}});
 
     // Nor is what the quote cut away compared with the stored network.
     const std::string domain = R"(DOMAIN F BEGIN VARIABLE = (NAME = COUNTRYCODE, MODE = VARIABLE-UNASSIGNED)
@@ -128,6 +135,15 @@ TEST(Sections, RefuseADescriptionThatEndsInsideAQuote) {
     EXPECT_THAT(db.load(topology("SYSTEMLIST FRAMING BEGIN \"\n" + domain), "overwrite").errors(),
                 ElementsAre("ERROR: Unexpected end of file @ 5 \n"));
     EXPECT_THAT(db.rows("SELECT domainname FROM domain ORDER BY 1"), ElementsAre("D", "E", "F"));
+
+    // A section refused by its own checks says nothing more.
+    db.execute("INSERT INTO custconntypes (networkid, servicetype, conntypename) VALUES (1, 'VPN', 't');"
+               "INSERT INTO custconnqospolicy VALUES (1, 'VPN', 't', 1, 'l', 'GOLD')");
+    EXPECT_THAT(
+        db.load("NETWORKNAME = NET, SECTION = QOS QOSPOLICY E.M M BEGIN DESCRIPTION = (NAME = SILVER, "
+                "QUEUEGROUPNAME = SILVER, OWNER = o, DIRECTION = Out, USAGE = link) \"")
+            .errors(),
+        ElementsAre("ERROR: QOS policy 'GOLD' referred by a customer type is not defined in QOS section\n"));
 }
 
 TEST(Sections, MayBeMany) {
